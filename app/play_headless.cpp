@@ -1,0 +1,37 @@
+// Until the window exists, play runs the first scene headless for a few seconds and says so.
+#include <iostream>
+
+#include "app/play.h"
+#include "engine/engine.h"
+#include "engine/preferences.h"
+
+#ifndef STAIRWELL_HAS_PLATFORM
+namespace sw {
+
+int playGame(const PlayOptions& options) {
+  auto path = defaultPreferencePath();
+  auto prefs = path.empty() ? makeMemoryPreferences()
+                            : openPreferenceFile(path, [](const std::string& line, bool) { std::cerr << line << '\n'; });
+  EngineSetup setup;
+  setup.scenesDir = options.scenesDir;
+  setup.assetsDir = options.assetsDir;
+  setup.prefs = prefs.get();
+  setup.logOutput = [](const std::string& line, bool isError) {
+    std::cerr << (isError ? "error: " : "") << line << '\n';
+  };
+  Engine engine(setup);
+  if (auto error = engine.readBuildList()) {
+    std::cerr << *error << '\n';
+    return 1;
+  }
+  if (auto error = engine.loadSceneNow(options.stage)) {
+    std::cerr << *error << '\n';
+    return 1;
+  }
+  std::cout << "stairwell: no window in this build; ran scene " << options.stage << " headless for 3 seconds\n";
+  for (int i = 0; i < 180 && !engine.quitRequested(); ++i) engine.frame(1.0 / 60.0);
+  return 0;
+}
+
+}  // namespace sw
+#endif

@@ -1,0 +1,347 @@
+#include "app/runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/preferences.h"
+#include "engine/reflection.h"
+#include "engine/scene_loader.h"
+
+namespace sw {
+
+namespace {
+
+std::map<std::string, RunnerCommand>& extraCommands() {
+  static std::map<std::string, RunnerCommand> commands;
+  return commands;
+}
+
+class StreamTrace : public TraceSink {
+ public:
+  explicit StreamTrace(std::ostream& out) : out_(out) {}
+  void event(int frame, const std::string& line) override { out_ << frame << ' ' << line << '\n'; }
+
+ private:
+  std::ostream& out_;
+};
+
+class BadCommand : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+bool isQuoted(const std::string& token) { return token.size() >= 2 && token.front() == '"' && token.back() == '"'; }
+
+std::string unquote(const std::string& token) {
+  if (!isQuoted(token)) return token;
+  std::string out;
+  for (size_t i = 1; i + 1 < token.size(); ++i) {
+    char c = token[i];
+    if (c == '\\' && i + 2 < token.size()) {
+      char n = token[++i];
+      out += n == 'n' ? '\n' : n;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::optional<double> parseNumber(const std::string& token) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+int parseInt(const std::string& token, const char* what) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (ec != std::errc() || end != token.data() + token.size()) throw BadCommand(std::string(what) + " must be an integer: " + token);
+  return value;
+}
+
+double parseSeconds(const std::string& token, const char* what) {
+  auto v = parseNumber(token);
+  if (!v || *v < 0) throw BadCommand(std::string(what) + " must be a number of at least 0: " + token);
+  return *v;
+}
+
+// A command argument as the JSON value a field or operation reads.
+Json valueFromToken(const std::string& token) {
+  if (isQuoted(token)) return unquote(token);
+  if (token == "true") return true;
+  if (token == "false") return false;
+  if (token == "null") return nullptr;
+  if (!token.empty() && token[0] == '[') {
+    try {
+      return Json::parse(token);
+    } catch (const std::exception&) {
+      throw BadCommand("not a list: " + token);
+    }
+  }
+  int64_t i = 0;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), i);
+  if (ec == std::errc() && end == token.data() + token.size()) return i;
+  if (auto d = parseNumber(token)) return *d;
+  return token;  // "@path" and bare words
+}
+
+class Runner {
+ public:
+  Runner(Engine& engine, const RunOptions& options) : engine_(engine), frameSeconds_(options.frameSeconds) {}
+
+  void run(const std::vector<std::string>& args) {
+    const std::string& name = args[0];
+    auto need = [&](size_t min, size_t max) {
+      if (args.size() - 1 < min || args.size() - 1 > max) throw BadCommand("wrong number of arguments for " + name);
+    };
+    if (name == "load") {
+      need(1, 1);
+      if (auto error = engine_.loadSceneNow(parseInt(args[1], "build index"))) throw BadCommand(*error);
+    } else if (name == "frames") {
+      need(1, 1);
+      int n = parseInt(args[1], "frame count");
+      if (n < 0) throw BadCommand("frame count must be at least 0");
+      for (int i = 0; i < n; ++i) engine_.frame(frameSeconds_);
+    } else if (name == "seconds") {
+      need(1, 1);
+      double target = engine_.realTime() + parseSeconds(args[1], "seconds");
+      while (engine_.realTime() < target - 1e-9) engine_.frame(frameSeconds_);
+    } else if (name == "dt") {
+      need(1, 1);
+      frameSeconds_ = parseSeconds(args[1], "frame time");
+    } else if (name == "down" || name == "up") {
+      need(0, 1);
+      if (args.size() == 2) engine_.input().pointerMove(centreOf(object(args[1])));
+      name == "down" ? engine_.input().pointerDown() : engine_.input().pointerUp();
+    } else if (name == "tap") {
+      need(1, 1);
+      engine_.input().pointerMove(centreOf(object(args[1])));
+      engine_.input().pointerDown();
+      engine_.input().pointerUp();
+    } else if (name == "move") {
+      need(1, 2);
+      if (args.size() == 2) {
+        engine_.input().pointerMove(centreOf(object(args[1])));
+      } else {
+        auto x = parseNumber(args[1]), y = parseNumber(args[2]);
+        if (!x || !y) throw BadCommand("move X Y takes two numbers");
+        engine_.input().pointerMove(engine_.worldToScreen({float(*x), float(*y), 0}));
+      }
+    } else if (name == "key") {
+      need(1, 2);
+      if (args.size() == 2 || args[2] == "down") engine_.input().key(args[1], true);
+      if (args.size() == 2 || args[2] == "up") engine_.input().key(args[1], false);
+      if (args.size() == 3 && args[2] != "down" && args[2] != "up") throw BadCommand("key NAME down|up");
+    } else if (name == "type") {
+      need(2, 2);
+      auto* field = object(args[1]).tryComponent<InputField>();
+      if (!field) throw BadCommand(args[1] + " has no InputField");
+      field->setText(unquote(args[2]));
+    } else if (name == "call") {
+      need(2, 3);
+      call(object(args[1]), args[2], args.size() == 3 ? Json() : valueFromToken(args[3]));
+    } else if (name == "set") {
+      need(3, 3);
+      set(object(args[1]), args[2], valueFromToken(args[3]));
+    } else if (name == "get") {
+      need(2, 2);
+      get(object(args[1]), args[1], args[2]);
+    } else if (name == "place") {
+      need(3, 3);
+      auto x = parseNumber(args[2]), y = parseNumber(args[3]);
+      if (!x || !y) throw BadCommand("place PATH X Y takes two numbers");
+      GameObject& o = object(args[1]);
+      o.setPosition({float(*x), float(*y), o.position().z});
+    } else if (name == "random") {
+      if (args.size() < 2) throw BadCommand("random takes at least one value");
+      std::vector<double> values;
+      for (size_t i = 1; i < args.size(); ++i) {
+        auto v = parseNumber(args[i]);
+        if (!v) throw BadCommand("random values are numbers: " + args[i]);
+        values.push_back(*v);
+      }
+      engine_.forceRandom(values);
+    } else if (auto it = extraCommands().find(name); it != extraCommands().end()) {
+      std::vector<std::string> rest(args.begin() + 1, args.end());
+      for (auto& r : rest) r = unquote(r);
+      if (auto error = it->second(engine_, rest)) throw BadCommand(*error);
+    } else {
+      throw BadCommand("unknown command " + name);
+    }
+    engine_.performPendingLoad();
+  }
+
+ private:
+  Scene& scene() {
+    if (!engine_.scene()) throw BadCommand("no scene is loaded");
+    return *engine_.scene();
+  }
+
+  GameObject& object(const std::string& path) {
+    auto found = scene().findPath(path);
+    if (found.empty()) throw BadCommand(path + " names no object");
+    if (found.size() > 1) throw BadCommand(path + " names " + std::to_string(found.size()) + " objects");
+    return *found.front();
+  }
+
+  Vec2 centreOf(GameObject& o) {
+    if (auto* rect = o.tryComponent<Rect>(); rect && rect->underCanvas()) {
+      Box b = rect->screenBox();
+      return {(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
+    }
+    if (auto* area = o.tryComponent<TriggerArea>()) {
+      Box b = area->worldBox();
+      return engine_.worldToScreen({(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0});
+    }
+    return engine_.worldToScreen(o.position());
+  }
+
+  std::pair<Component*, const ComponentType*> componentOf(GameObject& o, const std::string& typeName) {
+    for (auto& c : o.components())
+      if (c->typeName() == typeName) return {c.get(), TypeRegistry::instance().find(typeName)};
+    throw BadCommand(o.path() + " has no " + typeName);
+  }
+
+  static std::pair<std::string, std::string> splitMember(const std::string& text) {
+    auto dot = text.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size())
+      throw BadCommand("expected Component.member: " + text);
+    return {text.substr(0, dot), text.substr(dot + 1)};
+  }
+
+  void call(GameObject& o, const std::string& member, const Json& arg) {
+    auto [typeName, opName] = splitMember(member);
+    if (typeName != "GameObject") {
+      auto [component, type] = componentOf(o, typeName);
+      if (!type->op(opName)) throw BadCommand(typeName + " has no operation " + opName);
+      engine_.guard(*component, "call", [&] { engine_.callOperation(o, member, arg); });
+      return;
+    }
+    if (opName != "SetActive") throw BadCommand("GameObject has only SetActive");
+    o.SetActive(arg.is_boolean() && arg.get<bool>());
+  }
+
+  void set(GameObject& o, const std::string& member, const Json& value) {
+    auto [typeName, fieldName] = splitMember(member);
+    auto [component, type] = componentOf(o, typeName);
+    const FieldInfo* field = type->field(fieldName);
+    if (!field) throw BadCommand(typeName + " has no field " + fieldName);
+    SceneResolver resolver(scene());
+    try {
+      field->read(*component, value, resolver);
+    } catch (const FieldError& e) {
+      throw BadCommand(member + ": " + e.what());
+    }
+  }
+
+  void get(GameObject& o, const std::string& path, const std::string& what) {
+    std::string value;
+    if (what == "active") {
+      value = o.activeSelf() ? "true" : "false";
+    } else if (what == "position") {
+      value = Codec<Vec3>::write(o.position());
+    } else {
+      auto [typeName, fieldName] = splitMember(what);
+      auto [component, type] = componentOf(o, typeName);
+      const FieldInfo* field = type->field(fieldName);
+      if (!field) throw BadCommand(typeName + " has no field " + fieldName);
+      value = field->write(*component);
+    }
+    engine_.trace("get " + path + " " + what + " = " + value);
+  }
+
+  Engine& engine_;
+  double frameSeconds_;
+};
+
+}  // namespace
+
+void registerRunnerCommand(const std::string& name, RunnerCommand handler) {
+  extraCommands()[name] = std::move(handler);
+}
+
+std::optional<std::vector<std::string>> splitCommandLine(const std::string& line, std::string& error) {
+  std::vector<std::string> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size() || line[i] == '#') break;
+    if (line[i] == '"') {
+      size_t j = i + 1;
+      while (j < line.size() && line[j] != '"') j += line[j] == '\\' ? 2 : 1;
+      if (j >= line.size()) {
+        error = "unterminated quoted text";
+        return std::nullopt;
+      }
+      tokens.push_back(line.substr(i, j - i + 1));
+      i = j + 1;
+      size_t rest = line.find_first_not_of(" \t", i);
+      if (rest != std::string::npos && line[rest] != '#') {
+        error = "quoted text must be the last argument";
+        return std::nullopt;
+      }
+      break;
+    }
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+    tokens.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return tokens;
+}
+
+int runCommandScript(const std::string& script, const RunOptions& options, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<PreferenceStore> prefs;
+  std::string prefsNotice;
+  if (options.prefsFile) {
+    prefs = openPreferenceFile(*options.prefsFile, [&](const std::string& line, bool) { prefsNotice += line + "\n"; });
+  } else {
+    prefs = makeMemoryPreferences();
+  }
+  StreamTrace trace(out);
+  EngineSetup setup;
+  setup.scenesDir = options.scenesDir;
+  setup.assetsDir = options.assetsDir;
+  setup.prefs = prefs.get();
+  setup.trace = &trace;
+  setup.seed = options.seed;
+  Engine engine(setup);
+  if (!prefsNotice.empty()) engine.log(prefsNotice.substr(0, prefsNotice.size() - 1));
+  if (auto error = engine.readBuildList()) {
+    if (std::filesystem::exists(options.scenesDir / "scene.json"))
+      engine.setBuildList({"scene.json"});
+    else {
+      err << "stairwell run: " << *error << '\n';
+      return kRunBadInput;
+    }
+  }
+  Runner runner(engine, options);
+  std::istringstream lines(script);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string error;
+    auto tokens = splitCommandLine(line, error);
+    try {
+      if (!tokens) throw BadCommand(error);
+      if (tokens->empty()) continue;
+      runner.run(*tokens);
+    } catch (const BadCommand& e) {
+      out.flush();
+      err << "line " << number << ": " << e.what() << '\n';
+      return kRunBadInput;
+    }
+  }
+  return kRunOk;
+}
+
+}  // namespace sw

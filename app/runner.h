@@ -1,0 +1,37 @@
+#pragma once
+// The headless command runner behind `stairwell run`: one command a line, the trace on out.
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+class Engine;
+
+struct RunOptions {
+  std::filesystem::path scenesDir = "scenes";
+  std::filesystem::path assetsDir = "assets";
+  std::optional<std::filesystem::path> prefsFile;  // none: preferences live in memory
+  std::optional<unsigned> seed;
+  double frameSeconds = 1.0 / 60.0;
+};
+
+// Exit codes of `stairwell run`.
+inline constexpr int kRunOk = 0;
+inline constexpr int kRunBadInput = 2;
+
+// Runs SCRIPT; the trace goes to OUT, the reason for a bad command or load error to ERR.
+int runCommandScript(const std::string& script, const RunOptions& options, std::ostream& out, std::ostream& err);
+
+// Commands that later layers add (the advertising service's `ad`, the renderer's `shot`).
+// A handler gets the arguments after the command name and returns an error text or nothing.
+using RunnerCommand = std::function<std::optional<std::string>(Engine&, const std::vector<std::string>&)>;
+void registerRunnerCommand(const std::string& name, RunnerCommand handler);
+
+// Splits a command line at spaces; a final argument may be double-quoted (\" and \\ inside).
+std::optional<std::vector<std::string>> splitCommandLine(const std::string& line, std::string& error);
+
+}  // namespace sw

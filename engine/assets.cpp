@@ -1,0 +1,54 @@
+#include "engine/assets.h"
+
+#include <filesystem>
+
+#include "engine/services.h"
+
+namespace sw {
+
+bool isSafeAssetPath(const std::string& path) {
+  if (path.empty() || path.size() > 512) return false;
+  if (path[0] == '/' || path[0] == '~') return false;
+  for (unsigned char c : path)
+    if (c < 0x20 || c == '\\' || c == 0x7f || c == ':') return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool isSafeLink(const std::string& address) {
+  std::string rest;
+  if (address.rfind("https://", 0) == 0)
+    rest = address.substr(8);
+  else if (address.rfind("http://", 0) == 0)
+    rest = address.substr(7);
+  else
+    return false;
+  if (rest.empty() || rest[0] == '/' || address.size() > 2048) return false;
+  for (unsigned char c : address)
+    if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
+  return true;
+}
+
+bool Device::isDevelopmentBuild() const {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
+
+bool AudioBackend::hasClip(const std::string&) const { return true; }
+
+bool SilentAudio::hasClip(const std::string& name) const {
+  std::error_code ec;
+  return isSafeAssetPath(name) && std::filesystem::is_regular_file(std::filesystem::path(dir_) / (name + ".json"), ec);
+}
+
+}  // namespace sw

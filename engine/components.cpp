@@ -1,0 +1,101 @@
+#include "engine/components.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/object.h"
+#include "engine/scene.h"
+
+namespace sw {
+
+namespace {
+int nextId = 0;
+
+void traceIf(Engine& engine, const std::string& line) {
+  if (engine.tracing()) engine.trace(line);
+}
+
+std::string escapeNewlines(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else
+      out += c;
+  }
+  return out;
+}
+}  // namespace
+
+Box TriggerArea::worldBox() const {
+  const GameObject& object = gameObject();
+  Vec2 scale = object.lossyScale();
+  Vec3 centre = object.transformPoint({offset.x, offset.y, 0});
+  float halfW = std::abs(size.x * scale.x) * 0.5f, halfH = std::abs(size.y * scale.y) * 0.5f;
+  return {centre.x - halfW, centre.y - halfH, centre.x + halfW, centre.y + halfH};
+}
+
+void TriggerArea::attached() { id = ++nextId; }
+
+void SpriteRenderer::setSprite(const Sprite& sprite) {
+  sprite_ = sprite;
+  traceIf(engine(), "sprite " + gameObject().path() + " " + (sprite.empty() ? "none" : sprite.path));
+}
+
+void SoundSource::attached() { id = ++nextId; }
+
+void SoundSource::Play() {
+  Engine& e = engine();
+  traceIf(e, "play " + gameObject().path() + " " + (clip.empty() ? "none" : clip.name));
+  if (!clip.empty() && !e.audio().hasClip(clip.name))
+    e.warnOnce("clip:" + clip.name, "no sound recipe for clip " + clip.name + ": playing silence");
+  e.audio().play(*this);
+}
+
+void SoundSource::Stop() { engine().audio().stop(*this); }
+
+bool SoundSource::isPlaying() const { return engine().audio().isPlaying(*this); }
+
+bool Rect::underCanvas() const {
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    if (o->tryComponent<Canvas>()) return true;
+  return false;
+}
+
+Box Rect::screenBox() const {
+  // Centre relative to the parent rect's centre, y up; the canvas is the whole screen.
+  float cx = 360, cy = 640;
+  std::vector<const Rect*> chain;
+  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+    if (o->tryComponent<Canvas>()) break;
+    if (const Rect* r = o->tryComponent<Rect>()) chain.push_back(r);
+  }
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    cx += (*it)->pos.x;
+    cy -= (*it)->pos.y;
+  }
+  return {cx - size.x * 0.5f, cy - size.y * 0.5f, cx + size.x * 0.5f, cy + size.y * 0.5f};
+}
+
+void Image::setSprite(const Sprite& sprite) {
+  sprite_ = sprite;
+  traceIf(engine(), "sprite " + gameObject().path() + " " + (sprite.empty() ? "none" : sprite.path));
+}
+
+void TextBase::setText(const std::string& text) {
+  text_ = text;
+  traceIf(engine(), "text " + gameObject().path() + " " + escapeNewlines(text));
+}
+
+void Slider::setValue(float v) {
+  if (std::isnan(v)) v = minValue;
+  v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+  if (wholeNumbers) v = std::round(v);
+  value_ = v;
+}
+
+}  // namespace sw

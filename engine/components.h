@@ -1,0 +1,135 @@
+#pragma once
+// The engine's built-in components. Setters that a running scene can observe are traced.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/refs.h"
+
+namespace sw {
+
+// Axis-aligned box trigger on its object; contacts need a Body2D on one side (or an ancestor).
+class TriggerArea : public Component {
+ public:
+  Vec2 size{1, 1};
+  Vec2 offset;
+  Box worldBox() const;  // offset and size scaled by the object's world scale
+  void attached() override;
+  int id = 0;  // stable per-scene identity, used to order contacts
+};
+
+class Body2D : public Component {
+ public:
+  bool kinematic = false;
+};
+
+class SpriteRenderer : public Component {
+ public:
+  Sprite sprite() const { return sprite_; }
+  void setSprite(const Sprite& sprite);  // traced
+  void initSprite(const Sprite& sprite) { sprite_ = sprite; }
+  Vec2 size{1, 1};  // world units
+  Color color;
+  int order = 0;  // sorting order: higher draws on top and is tapped first
+  bool flipX = false;
+
+ private:
+  Sprite sprite_;
+};
+
+class SoundSource : public Component {
+ public:
+  SoundClip clip;
+  float volume = 1;
+  bool loop = false;
+  bool playOnStart = false;
+  void Play();  // restarts the clip from its start; traced as `play PATH CLIP`
+  void Stop();
+  bool isPlaying() const;
+  void attached() override;
+  int id = 0;
+};
+
+class Camera : public Component {
+ public:
+  float size = 6.4f;  // half height in world units
+  ObjectRef follow;   // a camera rig's target, followed while the rig is the active one
+  Vec3 followOffset{0, 0, -10};
+};
+
+// Screen-space UI root of 720 x 1280 reference pixels.
+class Canvas : public Component {};
+
+class Rect : public Component {
+ public:
+  Vec2 pos;  // centre relative to the parent rect's centre, y up, pixels
+  Vec2 size{100, 100};
+  // Screen box in reference pixels (y down from the top-left corner).
+  Box screenBox() const;
+  bool underCanvas() const;
+};
+
+class Image : public Component {
+ public:
+  Sprite sprite() const { return sprite_; }
+  void setSprite(const Sprite& sprite);  // traced
+  void initSprite(const Sprite& sprite) { sprite_ = sprite; }
+  Color color;
+  bool raycastTarget = true;
+
+ private:
+  Sprite sprite_;
+};
+
+class TextBase : public Component {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(const std::string& text);  // traced as `text PATH TEXT`
+  void initText(const std::string& text) { text_ = text; }
+  float fontSize = 32;
+  Color color;
+  std::string align = "center";  // left, center, right
+
+ private:
+  std::string text_;
+};
+
+class Text : public TextBase {};
+class TextMesh : public TextBase {};
+
+class Slider : public Component {
+ public:
+  float minValue = 0, maxValue = 1;
+  bool wholeNumbers = false;
+  float value() const { return value_; }
+  void setValue(float v);  // kept within [min, max] (and rounded for whole numbers)
+  void initValue(float v) { value_ = v; }
+
+ private:
+  float value_ = 0;
+};
+
+class InputField : public TextBase {
+ public:
+  bool focused = false;
+};
+
+// A call bound to a button or an animation event: `Script.op` on the target, with one argument.
+struct Binding {
+  ObjectRef target;
+  std::string call;  // "Script.op", or "GameObject.SetActive"
+  nlohmann::json arg;
+};
+
+class Button : public Component {
+ public:
+  std::vector<Binding> onClick, onPress, onRelease;
+  std::string key;  // a key that presses and releases the button while it is shown
+  bool pressed = false;
+};
+
+}  // namespace sw

@@ -1,0 +1,45 @@
+#pragma once
+// Trigger contacts. Each physics step finds the overlapping pairs of enabled areas on active
+// objects with a sort-and-sweep along x (the order is kept between steps, so re-sorting is
+// nearly linear), compares them with the previous step's pairs and reports enter, stay and
+// leave events. Events are dispatched after the search, so no script runs mid-sweep.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace sw {
+
+class TriggerArea;
+
+struct ContactEvent {
+  enum Kind { Enter, Stay, Leave };
+  Kind kind;
+  TriggerArea* a;
+  TriggerArea* b;
+};
+
+class ContactWorld {
+ public:
+  void rebuild(const std::vector<TriggerArea*>& areas);
+  // One step: the events of this step, in a stable order (enter and stay by pair, then leave).
+  const std::vector<ContactEvent>& step();
+  // The same search over all pairs; kept as the measure of the sweep (benchmarks, tests).
+  std::vector<std::pair<TriggerArea*, TriggerArea*>> allPairsOverlaps() const;
+  size_t contactCount() const { return current_.size(); }
+
+ private:
+  struct Entry {
+    TriggerArea* area;
+    Box box;
+    bool live;
+  };
+  static bool mayTouch(const TriggerArea& a, const TriggerArea& b);
+
+  std::vector<TriggerArea*> areas_;
+  std::vector<Entry> sweep_;
+  std::vector<std::pair<TriggerArea*, TriggerArea*>> current_, previous_;
+  std::vector<ContactEvent> events_;
+};
+
+}  // namespace sw

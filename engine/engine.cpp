@@ -1,0 +1,371 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+
+#include "engine/animator.h"
+#include "engine/contacts.h"
+#include "engine/preferences.h"
+#include "engine/reflection.h"
+#include "engine/scene_loader.h"
+#include "engine/script.h"
+
+namespace sw {
+
+namespace {
+constexpr double kStepSlack = 1e-9;
+constexpr int kMaxChainedLoads = 32;  // a scene that loads another at creation, and so on
+
+unsigned clockSeed() {
+  return static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
+  if (!setup_.device) ownDevice_ = std::make_unique<Device>();
+  if (!setup_.audio) ownAudio_ = std::make_unique<SilentAudio>((setup_.assetsDir / "sounds").string());
+  device_ = setup_.device ? setup_.device : ownDevice_.get();
+  audio_ = setup_.audio ? setup_.audio : ownAudio_.get();
+  random_.seed(setup_.seed ? *setup_.seed : clockSeed());
+}
+
+Engine::~Engine() { scene_.reset(); }
+
+std::optional<std::string> Engine::readBuildList() {
+  auto file = setup_.scenesDir / "build.json";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "cannot read " + file.string();
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    auto j = parseJsonFile(text, file.string(), 8);
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+      return file.string() + ": expected {\"scenes\": [\"file.json\", ...]}";
+    std::vector<std::string> list;
+    for (auto& entry : j["scenes"]) {
+      if (!entry.is_string() || !isSafeAssetPath(entry.get<std::string>()))
+        return file.string() + ": scene entries are file names inside the scenes folder";
+      list.push_back(entry.get<std::string>());
+    }
+    buildList_ = std::move(list);
+  } catch (const std::exception& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Engine::loadSceneNow(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size()))
+    return "no scene with build index " + std::to_string(buildIndex);
+  auto result = loadSceneFile(*this, setup_.scenesDir / buildList_[buildIndex], buildIndex);
+  if (!result.scene) {
+    std::string all;
+    for (auto& e : result.errors) all += (all.empty() ? "" : "\n") + e;
+    return all;
+  }
+  startScene(std::move(result.scene));
+  return std::nullopt;
+}
+
+void Engine::startScene(std::unique_ptr<Scene> scene) {
+  endScene();
+  scene_ = std::move(scene);
+  ++sceneSerial_;
+  input_.sceneChanged();
+  fixedAccumulator_ = 0;
+  scene_->index();
+  if (tracing()) trace("load " + std::to_string(scene_->buildIndex()) + " " + scene_->name());
+  scene_->createActiveScripts();
+  for (SoundSource* s : scene_->soundSources())
+    if (s->playOnStart && s->gameObject().activeInHierarchy()) s->Play();
+}
+
+void Engine::endScene() {
+  if (!scene_) return;
+  audio_->stopAll();
+  scene_.reset();
+}
+
+void Engine::requestLoad(int buildIndex) { pendingLoad_ = buildIndex; }
+
+void Engine::performPendingLoad() {
+  for (int chained = 0; pendingLoad_ && chained < kMaxChainedLoads; ++chained) {
+    int index = *pendingLoad_;
+    pendingLoad_.reset();
+    if (auto error = loadSceneNow(index)) logError("cannot load scene " + std::to_string(index) + ": " + *error);
+  }
+  if (pendingLoad_) {
+    logError("scenes keep loading each other at creation; stopped at " + std::to_string(*pendingLoad_));
+    pendingLoad_.reset();
+  }
+}
+
+void Engine::frame(double realSeconds) {
+  ++frameCount_;
+  realTime_ += realSeconds;
+  delta_ = realSeconds * timeScale_;
+  scaledTime_ += delta_;
+  input_.beginFrame();
+  if (scene_) {
+    Scene& s = *scene_;
+    auto phases = {
+        +[](Engine&, Scene& sc) { sc.runPendingStarts(); },
+        +[](Engine& e, Scene&) {
+          e.fixedAccumulator_ += e.delta_;
+          while (e.fixedAccumulator_ >= kFixedStep - kStepSlack && !e.loadPending()) {
+            e.fixedAccumulator_ -= kFixedStep;
+            e.runFixedStep();
+          }
+        },
+        +[](Engine& e, Scene& sc) { e.input_.dispatch(e, sc); },
+        +[](Engine& e, Scene&) { e.runUpdates(); },
+        +[](Engine& e, Scene& sc) { sc.scheduler().run(e.scaledTime_, e.frameCount_); },
+        +[](Engine& e, Scene& sc) {
+          for (Animator* a : sc.animators()) {
+            if (e.loadPending()) return;
+            if (a->enabled() && a->gameObject().activeInHierarchy()) a->advance(static_cast<float>(e.delta_));
+          }
+        },
+        +[](Engine& e, Scene&) { e.followCameras(); },
+    };
+    for (auto phase : phases) {
+      if (loadPending()) break;
+      phase(*this, s);
+    }
+    performPendingLoad();
+  }
+  if (onFrameEnd) onFrameEnd();
+}
+
+void Engine::forEachScript(GameObject& object, const char* callback,
+                           const std::function<void(Script&)>& f) {
+  for (size_t i = 0; i < object.components().size(); ++i) {
+    auto* script = dynamic_cast<Script*>(object.components()[i].get());
+    if (!script || !script->created() || !script->enabled()) continue;
+    if (loadPending() || !object.activeInHierarchy()) return;
+    object.scene().ensureStarted(*script);
+    guard(*script, callback, [&] { f(*script); });
+  }
+}
+
+void Engine::runFixedStep() {
+  inFixedStep_ = true;
+  Scene& s = *scene_;
+  const size_t count = s.scripts().size();
+  for (size_t i = 0; i < count && !loadPending(); ++i) {
+    Script* script = s.scripts()[i];
+    if (!script->enabled() || !script->gameObject().activeInHierarchy()) continue;
+    s.ensureStarted(*script);
+    guard(*script, "fixedStep", [script] { script->onFixedStep(); });
+  }
+  if (!loadPending()) {
+    std::vector<ContactEvent> events = s.contacts().step();
+    for (const ContactEvent& ev : events) {
+      if (loadPending()) break;
+      for (int side = 0; side < 2; ++side) {
+        TriggerArea& self = side == 0 ? *ev.a : *ev.b;
+        TriggerArea& other = side == 0 ? *ev.b : *ev.a;
+        GameObject& object = self.gameObject();
+        if (!object.activeInHierarchy()) continue;
+        switch (ev.kind) {
+          case ContactEvent::Enter:
+            forEachScript(object, "contactEnter", [&](Script& sc) { sc.onContactEnter(other); });
+            break;
+          case ContactEvent::Stay:
+            forEachScript(object, "contactStay", [&](Script& sc) { sc.onContactStay(other); });
+            break;
+          case ContactEvent::Leave:
+            forEachScript(object, "contactLeave", [&](Script& sc) { sc.onContactLeave(other); });
+            break;
+        }
+      }
+    }
+  }
+  inFixedStep_ = false;
+}
+
+void Engine::runUpdates() {
+  Scene& s = *scene_;
+  s.runPendingStarts();
+  const size_t count = s.scripts().size();
+  for (size_t i = 0; i < count && !loadPending(); ++i) {
+    Script* script = s.scripts()[i];
+    if (!script->enabled() || !script->gameObject().activeInHierarchy()) continue;
+    s.ensureStarted(*script);
+    guard(*script, "update", [script] { script->onUpdate(); });
+  }
+}
+
+void Engine::followCameras() {
+  for (Camera* camera : scene_->cameras()) {
+    if (!camera->enabled() || !camera->gameObject().activeInHierarchy()) continue;
+    GameObject* target = camera->follow.tryGet();
+    if (!target) continue;
+    Vec3 p = target->position();
+    camera->gameObject().setPosition({p.x + camera->followOffset.x, p.y + camera->followOffset.y,
+                                      camera->followOffset.z});
+  }
+}
+
+void Engine::setTimeScale(float scale) {
+  if (!std::isfinite(scale) || scale < 0) raise("time scale must be a number of at least 0");
+  timeScale_ = scale;
+  if (tracing()) trace("timescale " + formatFloat(scale));
+}
+
+Vec3 Engine::screenToWorld(Vec2 screen) const {
+  Camera* camera = scene_ ? scene_->mainCamera() : nullptr;
+  Vec3 centre = camera ? camera->gameObject().position() : Vec3{};
+  float halfH = camera ? camera->size : 6.4f;
+  float halfW = halfH * 720.f / 1280.f;
+  return {centre.x + (screen.x - 360.f) / 360.f * halfW, centre.y + (640.f - screen.y) / 640.f * halfH, 0};
+}
+
+Vec2 Engine::worldToScreen(Vec3 world) const {
+  Camera* camera = scene_ ? scene_->mainCamera() : nullptr;
+  Vec3 centre = camera ? camera->gameObject().position() : Vec3{};
+  float halfH = camera ? camera->size : 6.4f;
+  float halfW = halfH * 720.f / 1280.f;
+  return {360.f + (world.x - centre.x) / halfW * 360.f, 640.f - (world.y - centre.y) / halfH * 640.f};
+}
+
+bool Engine::pointerOverUI() const { return scene_ && overUI(*scene_, input_.pointer()); }
+
+void Engine::callOperation(GameObject& object, const std::string& call, const nlohmann::json& arg) {
+  SceneResolver resolver(object.scene());
+  auto dot = call.find('.');
+  if (dot == std::string::npos) {
+    bool called = false;
+    for (size_t i = 0; i < object.components().size(); ++i) {
+      Component& c = *object.components()[i];
+      const ComponentType* type = TypeRegistry::instance().find(c.typeName());
+      if (const OpInfo* op = type ? type->op(call) : nullptr) {
+        op->call(c, arg, resolver);
+        called = true;
+        if (loadPending()) return;
+      }
+    }
+    if (!called) raise(object.path() + " has no operation " + call);
+    return;
+  }
+  std::string typeName = call.substr(0, dot), opName = call.substr(dot + 1);
+  if (typeName == "GameObject" && opName == "SetActive") {
+    object.SetActive(Codec<bool>::readArgument(arg, resolver));
+    return;
+  }
+  for (size_t i = 0; i < object.components().size(); ++i) {
+    Component& c = *object.components()[i];
+    if (c.typeName() != typeName) continue;
+    const ComponentType* type = TypeRegistry::instance().find(typeName);
+    const OpInfo* op = type ? type->op(opName) : nullptr;
+    if (!op) raise(typeName + " has no operation " + opName);
+    op->call(c, arg, resolver);
+    return;
+  }
+  raise(object.path() + " has no " + typeName);
+}
+
+void Engine::reportError(const Component& c, const char* callback, const std::string& cause) {
+  logError(c.gameObject().path() + " " + c.typeName() + "." + callback + ": " + cause);
+}
+
+void Engine::log(const std::string& line) {
+  if (tracing()) trace("log " + line);
+  if (setup_.logOutput) setup_.logOutput(line, false);
+}
+
+void Engine::logError(const std::string& line) {
+  if (tracing()) trace("error " + line);
+  if (setup_.logOutput) setup_.logOutput(line, true);
+}
+
+void Engine::warnOnce(const std::string& key, const std::string& line) {
+  if (warned_.insert(key).second) log("warning: " + line);
+}
+
+void Engine::trace(const std::string& line) {
+  if (setup_.trace && !muted_) setup_.trace->event(frameCount_, line);
+}
+
+int Engine::randomRange(int minInclusive, int maxExclusive) {
+  if (!forcedRandom_.empty()) {
+    double v = forcedRandom_.front();
+    forcedRandom_.pop_front();
+    bool inRange = maxExclusive > minInclusive ? v >= minInclusive && v < maxExclusive : v == minInclusive;
+    if (v != std::floor(v) || !inRange)
+      raise("chosen random value " + formatFloat(static_cast<float>(v)) + " is outside [" +
+            std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")");
+    return static_cast<int>(v);
+  }
+  if (maxExclusive <= minInclusive) return minInclusive;
+  return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(random_);
+}
+
+float Engine::randomRange(float minInclusive, float maxInclusive) {
+  if (!forcedRandom_.empty()) {
+    double v = forcedRandom_.front();
+    forcedRandom_.pop_front();
+    if (v < std::min(minInclusive, maxInclusive) || v > std::max(minInclusive, maxInclusive))
+      raise("chosen random value " + formatFloat(static_cast<float>(v)) + " is outside [" +
+            formatFloat(minInclusive) + ", " + formatFloat(maxInclusive) + "]");
+    return static_cast<float>(v);
+  }
+  if (maxInclusive <= minInclusive) return minInclusive;
+  return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(random_);
+}
+
+void Engine::forceRandom(std::vector<double> values) {
+  forcedRandom_.insert(forcedRandom_.end(), values.begin(), values.end());
+}
+
+int Engine::getPrefInt(const std::string& key) const { return setup_.prefs->getInt(key); }
+
+void Engine::setPrefInt(const std::string& key, int value) {
+  setup_.prefs->setInt(key, value);
+  if (tracing()) trace("pref " + key + " " + std::to_string(value));
+}
+
+void Engine::setListenerVolume(float volume) {
+  if (!std::isfinite(volume)) raise("listener volume must be a number");
+  listenerVolume_ = std::clamp(volume, 0.f, 1.f);
+  audio_->setListenerVolume(listenerVolume_);
+  if (tracing()) trace("volume " + formatFloat(listenerVolume_));
+}
+
+void Engine::setResolution(int width, int height, bool fullscreen) {
+  if (tracing()) trace("resolution " + std::to_string(width) + " " + std::to_string(height));
+  device_->setResolution(width, height, fullscreen);
+}
+
+void Engine::keepScreenOn() {
+  if (tracing()) trace("sleep never");
+  device_->keepScreenOn();
+}
+
+void Engine::quit() {
+  quitRequested_ = true;
+  if (tracing()) trace("quit");
+  device_->quit();
+}
+
+void Engine::openLink(const std::string& address) {
+  if (!isSafeLink(address)) {
+    log("refused to open a link that is not a plain http or https address: " + formatString(address));
+    return;
+  }
+  if (tracing()) trace("url " + address);
+  device_->openLink(address);
+}
+
+bool Engine::spriteExists(const std::string& path) {
+  auto it = spriteCache_.find(path);
+  if (it != spriteCache_.end()) return it->second;
+  std::error_code ec;
+  bool exists = isSafeAssetPath(path) && std::filesystem::is_regular_file(setup_.assetsDir / path, ec);
+  spriteCache_[path] = exists;
+  if (!exists) warnOnce("sprite:" + path, "no sprite file " + path + ": drawing a placeholder");
+  return exists;
+}
+
+}  // namespace sw

@@ -1,0 +1,165 @@
+#pragma once
+// The engine: the running scene, the frame loop, and the global services that outlive scene
+// changes (time scale, listener volume, preferences, randomness, log and trace).
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+
+namespace sw {
+
+class Component;
+class PreferenceStore;
+class Script;
+
+struct EngineSetup {
+  std::filesystem::path scenesDir = "scenes";
+  std::filesystem::path assetsDir = "assets";
+  PreferenceStore* prefs = nullptr;  // required
+  Device* device = nullptr;          // null: quiet headless device
+  AudioBackend* audio = nullptr;     // null: silent
+  TraceSink* trace = nullptr;        // null: no trace
+  std::function<void(const std::string&, bool isError)> logOutput;  // debug log, e.g. stderr
+  std::optional<unsigned> seed;
+};
+
+class Engine {
+ public:
+  static constexpr double kFixedStep = 0.02;
+
+  explicit Engine(EngineSetup setup);
+  ~Engine();
+
+  // Scenes. The build list is read from scenesDir/build.json.
+  std::optional<std::string> readBuildList();  // error text on failure
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  void setBuildList(std::vector<std::string> files) { buildList_ = std::move(files); }
+  // Loads at once; returns the load error, if any (the old scene then keeps running).
+  std::optional<std::string> loadSceneNow(int buildIndex);
+  // Loads a scene built in memory (tests and benchmarks).
+  void startScene(std::unique_ptr<Scene> scene);
+  // From scripts: the load happens as soon as the current callback returns.
+  void requestLoad(int buildIndex);
+  bool loadPending() const { return pendingLoad_.has_value(); }
+  // Carries out a requested load (the runner calls this after each command).
+  void performPendingLoad();
+  Scene* scene() const { return scene_.get(); }
+  int currentSceneIndex() const { return scene_ ? scene_->buildIndex() : -1; }
+  int sceneSerial() const { return sceneSerial_; }  // changes at every load
+
+  // One frame of the given real (unscaled) length.
+  void frame(double realSeconds);
+  int frameCount() const { return frameCount_; }
+  float deltaTime() const { return static_cast<float>(inFixedStep_ ? kFixedStep : delta_); }
+  double scaledTime() const { return scaledTime_; }
+  double realTime() const { return realTime_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float scale);
+
+  // Input, dispatched in the next frame.
+  Input& input() { return input_; }
+  Vec3 screenToWorld(Vec2 screen) const;
+  Vec2 worldToScreen(Vec3 world) const;
+  bool pointerOverUI() const;
+
+  // Calls `Type.op` (or `op` on every component that has it) on OBJECT with ARG.
+  // Errors are engine errors of the caller; VIA names the caller in the log.
+  void callOperation(GameObject& object, const std::string& call, const nlohmann::json& arg);
+  // Runs f as callback CALLBACK of component C: an engine error is logged and abandons only f.
+  template <class F>
+  void guard(const Component& c, const char* callback, F&& f) {
+    if (loadPending()) return;
+    try {
+      f();
+    } catch (const std::exception& e) {
+      reportError(c, callback, e.what());
+    }
+  }
+  void reportError(const Component& c, const char* callback, const std::string& cause);
+  // Runs a callback on every created, enabled script of OBJECT while it stays active.
+  void forEachScript(GameObject& object, const char* callback, const std::function<void(Script&)>& f);
+
+  // Services.
+  void log(const std::string& line);
+  void logError(const std::string& line);
+  void warnOnce(const std::string& key, const std::string& line);
+  void trace(const std::string& line);
+  bool tracing() const { return setup_.trace != nullptr && !muted_; }
+  // Mutes the trace while a scene file sets its values.
+  void muteTrace(bool muted) { muted_ = muted; }
+
+  int randomRange(int minInclusive, int maxExclusive);
+  float randomRange(float minInclusive, float maxInclusive);
+  void forceRandom(std::vector<double> values);  // the runner's `random` command
+
+  int getPrefInt(const std::string& key) const;
+  void setPrefInt(const std::string& key, int value);
+  PreferenceStore& prefs() const { return *setup_.prefs; }
+
+  float listenerVolume() const { return listenerVolume_; }
+  void setListenerVolume(float volume);
+  AudioBackend& audio() const { return *audio_; }
+
+  Device& device() const { return *device_; }
+  void setResolution(int width, int height, bool fullscreen);
+  void keepScreenOn();
+  void quit();
+  bool quitRequested() const { return quitRequested_; }
+  void openLink(const std::string& address);
+
+  const std::filesystem::path& scenesDir() const { return setup_.scenesDir; }
+  const std::filesystem::path& assetsDir() const { return setup_.assetsDir; }
+  bool spriteExists(const std::string& path);  // cached; warns once when missing
+
+  // Called at the end of every frame (the window draws here).
+  std::function<void()> onFrameEnd;
+
+ private:
+  void runFixedStep();
+  void runUpdates();
+  void followCameras();
+  void endScene();
+
+  EngineSetup setup_;
+  std::unique_ptr<Device> ownDevice_;
+  std::unique_ptr<AudioBackend> ownAudio_;
+  Device* device_;
+  AudioBackend* audio_;
+
+  std::vector<std::string> buildList_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<int> pendingLoad_;
+  int sceneSerial_ = 0;
+
+  int frameCount_ = 0;
+  double delta_ = 0;
+  double scaledTime_ = 0;
+  double realTime_ = 0;
+  double fixedAccumulator_ = 0;
+  bool inFixedStep_ = false;
+  float timeScale_ = 1;
+  float listenerVolume_ = 1;
+  bool quitRequested_ = false;
+  bool muted_ = false;
+
+  Input input_;
+  std::mt19937 random_;
+  std::deque<double> forcedRandom_;
+  std::set<std::string> warned_;
+  std::map<std::string, bool> spriteCache_;
+};
+
+}  // namespace sw

@@ -1,0 +1,67 @@
+#pragma once
+// Pointer and keys. Events are queued by the window or the command runner and dispatched in
+// the input phase of the next frame: UI buttons first, then world taps, drags and releases.
+#include <deque>
+#include <set>
+#include <string>
+
+#include "engine/math.h"
+
+namespace sw {
+
+class Engine;
+class Scene;
+class GameObject;
+class Button;
+
+class Input {
+ public:
+  // Screen positions are in reference pixels (720 × 1280, y down from the top-left).
+  void pointerMove(Vec2 screen) { events_.push_back({Kind::Move, screen, {}}); }
+  void pointerDown() { events_.push_back({Kind::Down, {}, {}}); }
+  void pointerUp() { events_.push_back({Kind::Up, {}, {}}); }
+  void key(const std::string& name, bool down) { events_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, name}); }
+
+  Vec2 pointer() const { return pointer_; }  // where the pointer is now (after dispatch)
+  Vec2 queuedPointer() const;                // where it will be once the queue is dispatched
+  bool pointerIsDown() const { return down_; }
+  bool keyPressed(const std::string& name) const { return pressed_.count(name) > 0; }
+  bool keyHeld(const std::string& name) const { return held_.count(name) > 0; }
+
+  // The input phase of a frame.
+  void dispatch(Engine& engine, Scene& scene);
+  // A new scene: nothing of the old one stays pressed or dragged.
+  void sceneChanged();
+  void beginFrame() { pressed_.clear(); }
+
+ private:
+  enum class Kind { Move, Down, Up, KeyDown, KeyUp };
+  struct Event {
+    Kind kind;
+    Vec2 screen;
+    std::string key;
+  };
+  void down(Engine& engine, Scene& scene);
+  void up(Engine& engine, Scene& scene);
+  void keyDown(Engine& engine, Scene& scene, const std::string& name);
+  void keyUp(Engine& engine, Scene& scene, const std::string& name);
+
+  std::deque<Event> events_;
+  Vec2 pointer_{360, 640};
+  bool down_ = false;
+  bool downThisFrame_ = false;
+  Button* pressedButton_ = nullptr;
+  Button* keyButton_ = nullptr;
+  std::string keyButtonKey_;
+  GameObject* dragged_ = nullptr;
+  std::set<std::string> pressed_, held_;
+};
+
+// The topmost active object with an enabled trigger area at a world point, or null.
+GameObject* objectAt(Scene& scene, Vec3 world);
+// The topmost shown button under a screen point, or null.
+Button* buttonAt(Scene& scene, Vec2 screen);
+// Whether a screen point is over a shown UI element (an image or a button).
+bool overUI(Scene& scene, Vec2 screen);
+
+}  // namespace sw

@@ -1,0 +1,42 @@
+#include "engine/script.h"
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+
+namespace sw {
+
+ObjectRef Script::findWithTag(const std::string& tag) const { return scene().findWithTag(tag); }
+ObjectRef Script::findByName(const std::string& name) const { return scene().findByName(name); }
+
+float Script::deltaTime() const { return engine().deltaTime(); }
+float Script::timeScale() const { return engine().timeScale(); }
+void Script::setTimeScale(float scale) { engine().setTimeScale(scale); }
+int Script::frameCount() const { return engine().frameCount(); }
+
+void Script::invoke(const std::string& operation, float seconds) {
+  scene().scheduler().invoke(*this, operation, engine().scaledTime() + seconds);
+}
+
+void Script::startRoutine(Routine routine) {
+  scene().scheduler().start(*this, std::move(routine), engine().scaledTime(), engine().frameCount());
+}
+
+void Script::loadScene(int buildIndex) { engine().requestLoad(buildIndex); }
+int Script::currentSceneIndex() const { return engine().currentSceneIndex(); }
+
+void Script::log(const std::string& line) const { engine().log(line); }
+void Script::logError(const std::string& line) const { engine().logError(line); }
+int Script::randomRange(int minInclusive, int maxExclusive) const {
+  return engine().randomRange(minInclusive, maxExclusive);
+}
+float Script::randomRange(float minInclusive, float maxInclusive) const {
+  return engine().randomRange(minInclusive, maxInclusive);
+}
+int Script::getPrefInt(const std::string& key) const { return engine().getPrefInt(key); }
+void Script::setPrefInt(const std::string& key, int value) const { engine().setPrefInt(key, value); }
+bool Script::pointerOverUI() const { return engine().pointerOverUI(); }
+Vec3 Script::pointerWorldPosition() const { return engine().screenToWorld(engine().input().pointer()); }
+bool Script::keyPressed(const std::string& key) const { return engine().input().keyPressed(key); }
+bool Script::keyHeld(const std::string& key) const { return engine().input().keyHeld(key); }
+
+}  // namespace sw

@@ -1,0 +1,81 @@
+#pragma once
+// The base of every game script. Scripts see the engine only through this class and the
+// components of their objects.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/components.h"
+#include "engine/object.h"
+#include "engine/refs.h"
+#include "engine/routine.h"
+
+namespace sw {
+
+class PreferenceStore;
+
+class Script : public Component {
+ public:
+  // Callbacks. Creation runs when the object is first active in the scene; the first-frame
+  // step runs before the script's first fixed step, contact, tap or update.
+  virtual void onCreate() {}
+  virtual void onStart() {}
+  virtual void onUpdate() {}
+  virtual void onFixedStep() {}
+  virtual void onContactEnter(TriggerArea& /*other*/) {}
+  virtual void onContactStay(TriggerArea& /*other*/) {}
+  virtual void onContactLeave(TriggerArea& /*other*/) {}
+  virtual void onTap() {}
+  virtual void onDrag() {}
+  virtual void onRelease() {}
+
+  bool created() const { return created_; }
+  bool started() const { return started_; }
+
+ protected:
+  // Lookups. Empty references when nothing matches.
+  ObjectRef findWithTag(const std::string& tag) const;  // first active object with the tag
+  ObjectRef findByName(const std::string& name) const;  // an active object with the name
+  // Checked component lookups on this script's own object.
+  template <class T>
+  T& component() const {
+    return gameObject().component<T>();
+  }
+  template <class T>
+  T* tryComponent() const {
+    return gameObject().tryComponent<T>();
+  }
+
+  // Time.
+  float deltaTime() const;  // frame time × time scale (the fixed step inside fixed steps)
+  float timeScale() const;
+  void setTimeScale(float scale);
+  int frameCount() const;
+
+  // Scheduling: an operation of this script by name after scaled seconds; stepped routines
+  // that stop when this object is deactivated.
+  void invoke(const std::string& operation, float seconds);
+  void startRoutine(Routine routine);
+
+  // Scenes.
+  void loadScene(int buildIndex);
+  int currentSceneIndex() const;
+
+  // Services.
+  void log(const std::string& line) const;
+  void logError(const std::string& line) const;
+  int randomRange(int minInclusive, int maxExclusive) const;
+  float randomRange(float minInclusive, float maxInclusive) const;
+  int getPrefInt(const std::string& key) const;
+  void setPrefInt(const std::string& key, int value) const;
+  bool pointerOverUI() const;
+  Vec3 pointerWorldPosition() const;
+  bool keyPressed(const std::string& key) const;  // went down this frame
+  bool keyHeld(const std::string& key) const;
+
+ private:
+  friend class Scene;
+  bool created_ = false;
+  bool started_ = false;
+};
+
+}  // namespace sw
