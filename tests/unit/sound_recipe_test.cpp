@@ -484,8 +484,9 @@ TEST(SoundRecipeSynth, EnvelopeShapesTheLevel) {
     double expected;
   } cases[] = {
       {"linear", 0.1, 0.5},  {"linear", 0.2, 1.0},  {"linear", 0.3, 0.75},
-      {"linear", 0.5, 0.5},  {"linear", 0.9, 0.25}, {"exp", 0.1, 0.924},
-      {"exp", 0.3, 0.538},   {"exp", 0.5, 0.5},     {"exp", 0.9, 0.038},
+      {"linear", 0.5, 0.5},  {"linear", 0.9, 0.25},
+      {"linear", 0.95, 0.125}, {"exp", 0.1, 0.924}, {"exp", 0.3, 0.538},
+      {"exp", 0.5, 0.5},       {"exp", 0.9, 0.038},
   };
   for (const auto& c : cases) {
     const SynthesizedClip clip = render(withVoice(
@@ -508,6 +509,7 @@ TEST(SoundRecipeSynth, PitchFollowsGlideAndVibrato) {
       {R"({"wave": "sine", "freq": 300})", 22050, 0.5, 300},
       {R"({"wave": "square", "freq": 300})", 48000, 0.5, 300},
       {R"({"wave": "sine", "freq": [200, 800]})", 44100, 0.5, 500},
+      {R"({"wave": "sine", "freq": [200, 800]})", 16000, 0.5, 500},
       {R"({"wave": "sine", "freq": [200, 800], "glide": "exp"})", 44100, 0.5, 400},
       {R"({"wave": "sine", "freq": [200, 800], "glide": "exp"})", 44100, 0.95, 800 * std::pow(0.25, 0.05)},
       {R"({"wave": "saw", "freq": [800, 200], "length": 0.5})", 44100, 0.25, 500},
@@ -525,9 +527,12 @@ TEST(SoundRecipeSynth, PitchFollowsGlideAndVibrato) {
 TEST(SoundRecipeSynth, FiltersAndTremoloShapeTheSound) {
   const struct {
     std::string plain, shaped;
-    double t;          // where to compare
-    double lo, hi;     // shaped level / plain level
+    double t;       // where to compare
+    double lo, hi;  // shaped level / plain level
+    int rate = 44100;
   } cases[] = {
+      {R"("freq": 300)", R"("freq": 300, "lowpass": 1000)", 0.5, 0.9, 1.01, 16000},
+      {R"("freq": 300)", R"("freq": 300, "highpass": 100)", 0.5, 0.9, 1.01, 16000},
       {R"("freq": 5000)", R"("freq": 5000, "lowpass": 200)", 0.5, 0, 0.1},
       {R"("freq": 100)", R"("freq": 100, "lowpass": 8000)", 0.5, 0.95, 1.01},
       {R"("freq": 100)", R"("freq": 100, "highpass": 2000)", 0.5, 0, 0.1},
@@ -542,7 +547,8 @@ TEST(SoundRecipeSynth, FiltersAndTremoloShapeTheSound) {
   for (const auto& c : cases) {
     const auto at = [&](const std::string& fields) {
       const SynthesizedClip clip =
-          render(withVoice(R"({"wave": "sine", )" + fields + "}", R"("duration": 1, "gain": 0.5)"));
+          render(withVoice(R"({"wave": "sine", )" + fields + "}", R"("duration": 1, "gain": 0.5)"),
+                 c.rate);
       return rmsBetween(clip, c.t - 0.005, c.t + 0.005);
     };
     const double ratio = at(c.shaped) / at(c.plain);
