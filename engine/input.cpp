@@ -96,17 +96,20 @@ void Input::down(Engine& engine, Scene& scene) {
     fire(engine, *b, b->onPress, "onPress");
     if (engine.loadPending()) return;
   }
-  if (InputField* field = nullptr; true) {
-    for (Rect* r : scene.rects())
-      if (auto* f = r->gameObject().tryComponent<InputField>()) f->focused = false;
-    if (const Rect* r = topmostRect(scene, pointer_)) field = r->gameObject().tryComponent<InputField>();
-    if (field) field->focused = true;
-  }
+  focusInputField(scene);
   // World taps do not look for UI in the way: scripts that must, ask pointerOverUI().
   if (GameObject* o = objectAt(scene, engine.screenToWorld(pointer_))) {
     dragged_ = o;
     engine.forEachScript(*o, "tap", [](Script& s) { s.onTap(); });
   }
+}
+
+// A press on an input field gives it the keyboard; a press anywhere else takes it away.
+void Input::focusInputField(Scene& scene) {
+  for (Rect* r : scene.rects())
+    if (auto* f = r->gameObject().tryComponent<InputField>()) f->focused = false;
+  const Rect* r = topmostRect(scene, pointer_);
+  if (auto* field = r ? r->gameObject().tryComponent<InputField>() : nullptr) field->focused = true;
 }
 
 void Input::up(Engine& engine, Scene& scene) {

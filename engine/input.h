@@ -43,6 +43,7 @@ class Input {
   };
   void down(Engine& engine, Scene& scene);
   void up(Engine& engine, Scene& scene);
+  void focusInputField(Scene& scene);
   void keyDown(Engine& engine, Scene& scene, const std::string& name);
   void keyUp(Engine& engine, Scene& scene, const std::string& name);
 
