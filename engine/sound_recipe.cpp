@@ -59,8 +59,7 @@ struct RecipeError {
 // Written so that NaN fails too.
 void checkRange(double value, double lo, double hi, const std::string& path) {
   if (!(value >= lo && value <= hi)) {
-    fail(path, formatNumber(value) + " is out of range " + formatNumber(lo) + ".." +
-                   formatNumber(hi));
+    fail(path, formatNumber(value) + " is out of range " + formatNumber(lo) + ".." + formatNumber(hi));
   }
 }
 
@@ -73,12 +72,18 @@ bool isTone(Wave wave) { return wave != Wave::Noise && wave != Wave::Brown; }
 
 const char* waveName(Wave wave) {
   switch (wave) {
-    case Wave::Sine: return "sine";
-    case Wave::Square: return "square";
-    case Wave::Saw: return "saw";
-    case Wave::Triangle: return "triangle";
-    case Wave::Noise: return "noise";
-    case Wave::Brown: return "brown";
+    case Wave::Sine:
+      return "sine";
+    case Wave::Square:
+      return "square";
+    case Wave::Saw:
+      return "saw";
+    case Wave::Triangle:
+      return "triangle";
+    case Wave::Noise:
+      return "noise";
+    case Wave::Brown:
+      return "brown";
   }
   return "?";
 }
@@ -108,8 +113,8 @@ void validateVoice(const SoundRecipe& recipe, const Voice& voice, const std::str
   checkRange(voice.gain, 0, 1, join(path, "gain"));
 
   if (isTone(voice.wave)) {
-    if (!voice.freq) fail(join(path, "freq"), std::string("required for a ") +
-                                                  waveName(voice.wave) + " voice");
+    if (!voice.freq)
+      fail(join(path, "freq"), std::string("required for a ") + waveName(voice.wave) + " voice");
     checkSweep(*voice.freq, kMinFreq, kMaxFreq, join(path, "freq"));
   } else {
     if (voice.freq) fail(join(path, "freq"), "a noise voice has no frequency");
@@ -132,8 +137,8 @@ void validateVoice(const SoundRecipe& recipe, const Voice& voice, const std::str
 
   const Repeat& rep = voice.repeat;
   if (rep.count < 1 || rep.count > kMaxRecipeRepeats) {
-    fail(join(path, "repeat.count"), std::to_string(rep.count) + " is out of range 1.." +
-                                         std::to_string(kMaxRecipeRepeats));
+    fail(join(path, "repeat.count"),
+         std::to_string(rep.count) + " is out of range 1.." + std::to_string(kMaxRecipeRepeats));
   }
   checkRange(rep.interval, 0, kMaxRecipeDuration, join(path, "repeat.interval"));
   if (rep.count > 1 && rep.interval < kMinLength) {
@@ -341,8 +346,8 @@ Repeat readRepeat(const json& value, const std::string& path) {
 
 Voice readVoice(const json& value, const std::string& path) {
   Fields f(value, path,
-           {"wave", "start", "length", "gain", "freq", "glide", "vibrato", "tremolo", "envelope",
-            "lowpass", "highpass", "repeat", "seed"});
+           {"wave", "start", "length", "gain", "freq", "glide", "vibrato", "tremolo", "envelope", "lowpass",
+            "highpass", "repeat", "seed"});
   Voice voice;
   f.require("wave");
   voice.wave = *f.choice<Wave>("wave", {{"sine", Wave::Sine},
@@ -397,7 +402,7 @@ SoundRecipe readRecipe(const json& root) {
 }
 
 std::string withoutExceptionTag(std::string what) {
-  // nlohmann prefixes "[json.exception.parse_error.101] "; players of the log need no tag.
+  // nlohmann prefixes "[json.exception.parse_error.101] "; the log reader needs no tag.
   if (!what.empty() && what.front() == '[') {
     if (auto close = what.find("] "); close != std::string::npos) what.erase(0, close + 2);
   }
@@ -476,8 +481,10 @@ double polyBlep(double phase, double dt) {
 
 double oscillator(Wave wave, double phase, double dt) {
   switch (wave) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
-    case Wave::Saw: return 2.0 * phase - 1.0 - polyBlep(phase, dt);
+    case Wave::Sine:
+      return std::sin(kTwoPi * phase);
+    case Wave::Saw:
+      return 2.0 * phase - 1.0 - polyBlep(phase, dt);
     case Wave::Square: {
       const double half = phase + 0.5 - std::floor(phase + 0.5);
       return (phase < 0.5 ? 1.0 : -1.0) + polyBlep(phase, dt) - polyBlep(half, dt);
@@ -487,7 +494,8 @@ double oscillator(Wave wave, double phase, double dt) {
       return 2.0 * std::abs(2.0 * shifted - 1.0) - 1.0;
     }
     case Wave::Noise:
-    case Wave::Brown: break;
+    case Wave::Brown:
+      break;
   }
   return 0.0;
 }
@@ -506,19 +514,18 @@ class OnePole {
 
 struct Instance {
   long startSample;
-  long samples;         // samples rendered from the start
-  double seconds;       // nominal length: glides, sweeps and the envelope span this
-  bool whole;           // loop voice without length: cross-faded into itself
-  double gainFactor;    // from jitter
-  double pitchFactor;   // from jitter
+  long samples;        // samples rendered from the start
+  double seconds;      // nominal length: glides, sweeps and the envelope span this
+  bool whole;          // loop voice without length: cross-faded into itself
+  double gainFactor;   // from jitter
+  double pitchFactor;  // from jitter
 };
 
 void renderInstance(const Voice& voice, const Instance& inst, Random& random, double sampleRate,
                     long crossfade, std::vector<double>& mix) {
   const long total = static_cast<long>(mix.size());
   const bool loop = crossfade > 0;
-  const long edge =
-      std::max(1L, std::min(std::lround(kEdgeFadeSeconds * sampleRate), inst.samples / 2));
+  const long edge = std::max(1L, std::min(std::lround(kEdgeFadeSeconds * sampleRate), inst.samples / 2));
   const double brownPole = std::exp(-kTwoPi * 30.0 / sampleRate);
   const double brownGain = 0.5 * std::sqrt(3.0 * (1.0 - brownPole * brownPole));  // RMS ~0.5
   const bool tone = isTone(voice.wave);
@@ -564,8 +571,8 @@ void renderInstance(const Voice& voice, const Instance& inst, Random& random, do
         amp = 1.0;
       }
     } else {
-      const double fade = std::min({1.0, static_cast<double>(n) / edge,
-                                    static_cast<double>(inst.samples - 1 - n) / edge});
+      const double fade =
+          std::min({1.0, static_cast<double>(n) / edge, static_cast<double>(inst.samples - 1 - n) / edge});
       amp = envelopeAt(voice.envelope, t, inst.seconds) * fade;
     }
     if (voice.tremolo.rate > 0 && voice.tremolo.depth > 0) {
@@ -632,8 +639,7 @@ SynthesizedClip synthesize(const SoundRecipe& recipe, int sampleRate) {
   const double rate = sampleRate;
   const long total = std::max(1L, std::lround(recipe.duration * rate));
   const long crossfade =
-      recipe.loop ? std::max(1L, std::min(std::lround(kLoopCrossfadeSeconds * rate), total / 4))
-                  : 0;
+      recipe.loop ? std::max(1L, std::min(std::lround(kLoopCrossfadeSeconds * rate), total / 4)) : 0;
   std::vector<double> mix(static_cast<std::size_t>(total), 0.0);
 
   for (std::size_t vi = 0; vi < recipe.voices.size(); ++vi) {

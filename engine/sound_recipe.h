@@ -16,7 +16,7 @@
 //         "gain": 1,            default 1
 //         "freq": 440,          1..20000, or [start, end] to glide; required for tones,
 //                               refused for noise and brown
-//         "glide": "linear",    linear | exp (exp needs no zero, sounds even to the ear)
+//         "glide": "linear",    linear | exp (equal musical steps)
 //         "vibrato": { "rate": 5, "depth": 0.3 },   rate 0..100 Hz, depth 0..24 semitones
 //         "tremolo": { "rate": 3, "depth": 0.5 },   rate 0..100 Hz, depth 0..1
 //         "envelope": { "attack": 0.01, "decay": 0.1, "sustain": 0.6, "release": 0.2,

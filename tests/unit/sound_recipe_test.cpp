@@ -44,9 +44,7 @@ std::string withVoice(const std::string& voice, const std::string& top = R"("dur
   return "{" + top + R"(, "voices": [)" + voice + "]}";
 }
 
-SynthesizedClip render(const std::string& text, int rate = 44100) {
-  return synthesize(parsed(text), rate);
-}
+SynthesizedClip render(const std::string& text, int rate = 44100) { return synthesize(parsed(text), rate); }
 
 double level(std::int16_t s) { return std::abs(s / 32767.0); }
 
@@ -179,21 +177,18 @@ TEST(SoundRecipeParse, ErrorsNameTheField) {
       {withVoice("{" + sine + "}", R"("duration": 31)"), "duration: 31 is out of range"},
       {withVoice("{" + sine + "}", R"("duration": 1e400)"), "JSON: number overflow"},
       {withVoice("{" + sine + "}", R"("duration": 1, "gain": -0.1)"), "gain: -0.1 is out of range"},
-      {withVoice("{" + sine + "}", R"("duration": 1, "loop": "yes")"),
-       "loop: expected true or false"},
+      {withVoice("{" + sine + "}", R"("duration": 1, "loop": "yes")"), "loop: expected true or false"},
       {withVoice("{" + sine + "}", R"("duration": 1, "seed": 1.5)"),
        "seed: expected an integer 0..4294967295"},
       {withVoice("{" + sine + "}", R"("duration": 1, "seed": -1)"), "seed: -1 is out of range"},
       {withVoice("{" + sine + "}", R"("duration": 1, "seed": 4294967296)"),
        "seed: 4294967296 is out of range"},
       {withVoice("{" + sine + "}", R"("duration": 1, "volume": 1)"), "volume: unknown field"},
-      {withVoice("{" + sine + "}", R"("duration": 1, "duration": 2)"),
-       "duration: duplicate field"},
+      {withVoice("{" + sine + "}", R"("duration": 1, "duration": 2)"), "duration: duplicate field"},
       {R"({"duration": 1})", "voices: required"},
       {R"({"duration": 1, "voices": {}})", "voices: expected a list of voices"},
       {R"({"duration": 1, "voices": []})", "voices: expected 1 to 16 voices, got 0"},
-      {R"({"duration": 1, "voices": [)" + seventeen + "]}",
-       "voices: expected 1 to 16 voices, got 17"},
+      {R"({"duration": 1, "voices": [)" + seventeen + "]}", "voices: expected 1 to 16 voices, got 17"},
       {withVoice("3"), "voices[0]: expected an object"},
       {R"({"duration": 1, "voices": [{)" + sine + "}, {" + sine + R"(}, {"wave": "sine", "freq": "high"}]})",
        "voices[2].freq: expected a number or [start, end]"},
@@ -205,10 +200,8 @@ TEST(SoundRecipeParse, ErrorsNameTheField) {
        "voices[0].wave: expected one of sine, square, saw, triangle, noise, brown"},
       {withVoice(R"({"freq": 100})"), "voices[0].wave: required"},
       {withVoice(R"({"wave": "square"})"), "voices[0].freq: required for a square voice"},
-      {withVoice(R"({"wave": "noise", "freq": 100})"),
-       "voices[0].freq: a noise voice has no frequency"},
-      {withVoice(R"({"wave": "brown", "glide": "exp"})"),
-       "voices[0].glide: a noise voice has no frequency"},
+      {withVoice(R"({"wave": "noise", "freq": 100})"), "voices[0].freq: a noise voice has no frequency"},
+      {withVoice(R"({"wave": "brown", "glide": "exp"})"), "voices[0].glide: a noise voice has no frequency"},
       {withVoice(R"({"wave": "noise", "vibrato": {"rate": 1, "depth": 1}})"),
        "voices[0].vibrato: a noise voice has no pitch to bend"},
       {voice(R"("gain": true)"), "voices[0].gain: expected a number"},
@@ -218,13 +211,10 @@ TEST(SoundRecipeParse, ErrorsNameTheField) {
       {voice(R"("start": -0.5)"), "voices[0].start: -0.5 is not within the clip"},
       {voice(R"("length": 2)"), "voices[0].length: 2 is out of range 0.001..1"},
       {voice(R"("envelope": {"atack": 0.1})"), "voices[0].envelope.atack: unknown field"},
-      {voice(R"("envelope": {"sustain": 2})"),
-       "voices[0].envelope.sustain: 2 is out of range 0..1"},
-      {voice(R"("envelope": {"curve": "log"})"),
-       "voices[0].envelope.curve: expected one of linear, exp"},
+      {voice(R"("envelope": {"sustain": 2})"), "voices[0].envelope.sustain: 2 is out of range 0..1"},
+      {voice(R"("envelope": {"curve": "log"})"), "voices[0].envelope.curve: expected one of linear, exp"},
       {voice(R"("envelope": 0.1)"), "voices[0].envelope: expected an object"},
-      {voice(R"("tremolo": {"rate": 3, "depth": 1.5})"),
-       "voices[0].tremolo.depth: 1.5 is out of range 0..1"},
+      {voice(R"("tremolo": {"rate": 3, "depth": 1.5})"), "voices[0].tremolo.depth: 1.5 is out of range 0..1"},
       {voice(R"("vibrato": {"rate": 3})"), "voices[0].vibrato.depth: required"},
       {voice(R"("vibrato": {"rate": 300, "depth": 1})"),
        "voices[0].vibrato.rate: 300 is out of range 0..100"},
@@ -236,8 +226,7 @@ TEST(SoundRecipeParse, ErrorsNameTheField) {
       {voice(R"("repeat": {"count": 0})"), "voices[0].repeat.count: 0 is out of range 1..64"},
       {voice(R"("repeat": {"count": 65, "interval": 0.1})"),
        "voices[0].repeat.count: 65 is out of range 1..64"},
-      {voice(R"("repeat": {"count": 3})"),
-       "voices[0].repeat.interval: needed when count is above 1"},
+      {voice(R"("repeat": {"count": 3})"), "voices[0].repeat.interval: needed when count is above 1"},
       {voice(R"("repeat": {"count": 2, "interval": 0.1, "jitter": 0.8})"),
        "voices[0].repeat.jitter: 0.8 is out of range 0..0.5"},
       {voice(R"("seed": 2.0)"), "voices[0].seed: expected an integer"},
@@ -303,10 +292,19 @@ TEST(SoundRecipeValidate, RefusesNonFiniteAndOutOfRangeValuesBuiltInCode) {
       {[](SoundRecipe& r) { r.voices[0].length = kNan; }, "voices[0].length: nan"},
       {[](SoundRecipe& r) { r.voices[0].length = 0; }, "voices[0].length: 0 is out of range"},
       {[](SoundRecipe& r) { r.voices[0].gain = -kInf; }, "voices[0].gain: -inf"},
-      {[](SoundRecipe& r) { r.voices[0].freq = Sweep{kNan, 100}; }, "voices[0].freq: nan"},
-      {[](SoundRecipe& r) { r.voices[0].freq = Sweep{100, kInf}; }, "voices[0].freq: inf"},
+      {[](SoundRecipe& r) {
+         r.voices[0].freq = Sweep{kNan, 100};
+       },
+       "voices[0].freq: nan"},
+      {[](SoundRecipe& r) {
+         r.voices[0].freq = Sweep{100, kInf};
+       },
+       "voices[0].freq: inf"},
       {[](SoundRecipe& r) { r.voices[0].freq.reset(); }, "voices[0].freq: required"},
-      {[](SoundRecipe& r) { r.voices[0].lowpass = Sweep{0, 0}; }, "voices[0].lowpass: 0"},
+      {[](SoundRecipe& r) {
+         r.voices[0].lowpass = Sweep{0, 0};
+       },
+       "voices[0].lowpass: 0"},
       {[](SoundRecipe& r) { r.voices[0].envelope.attack = kNan; }, "voices[0].envelope.attack"},
       {[](SoundRecipe& r) { r.voices[0].tremolo.rate = -kInf; }, "voices[0].tremolo.rate"},
       {[](SoundRecipe& r) { r.voices[0].vibrato.depth = kNan; }, "voices[0].vibrato.depth"},
@@ -372,8 +370,8 @@ TEST(SoundRecipeSynth, LengthFollowsDurationAndSampleRate) {
       {1, 44100, 44100}, {0.5, 48000, 24000}, {0.01, 8000, 80}, {2.25, 22050, 49613}, {30, 8000, 240000},
   };
   for (const auto& c : cases) {
-    const SynthesizedClip clip = render(
-        withVoice(R"({"wave": "noise"})", R"("duration": )" + std::to_string(c.duration)), c.rate);
+    const SynthesizedClip clip =
+        render(withVoice(R"({"wave": "noise"})", R"("duration": )" + std::to_string(c.duration)), c.rate);
     EXPECT_EQ(clip.samples.size(), c.samples) << c.duration << " s at " << c.rate;
     EXPECT_EQ(clip.sampleRate, c.rate);
   }
@@ -389,7 +387,8 @@ TEST(SoundRecipeSynth, RefusesSampleRatesItCannotServe) {
 }
 
 TEST(SoundRecipeSynth, SameRecipeSameSamplesAndTheSeedDecidesTheNoise) {
-  const std::string noisy = R"({"wave": "noise", "length": 0.1, "repeat": {"count": 3, "interval": 0.3, "jitter": 0.3}},
+  const std::string noisy =
+      R"({"wave": "noise", "length": 0.1, "repeat": {"count": 3, "interval": 0.3, "jitter": 0.3}},
                                {"wave": "brown", "lowpass": 400}, {"wave": "saw", "freq": [80, 300], "glide": "exp"})";
   const auto clip = [&](const std::string& top) {
     return render(R"({"duration": 1, "gain": 0.5, )" + top + R"("voices": [)" + noisy + "]}").samples;
@@ -406,8 +405,8 @@ TEST(SoundRecipeSynth, SameRecipeSameSamplesAndTheSeedDecidesTheNoise) {
   EXPECT_EQ(pinned(1), pinned(2));
 
   // Each repeat gets its own noise, or footsteps would sound like a tape loop.
-  const SynthesizedClip steps = render(withVoice(
-      R"({"wave": "noise", "length": 0.1, "repeat": {"count": 2, "interval": 0.5}})"));
+  const SynthesizedClip steps =
+      render(withVoice(R"({"wave": "noise", "length": 0.1, "repeat": {"count": 2, "interval": 0.5}})"));
   const auto first = steps.samples.begin() + indexAt(steps, 0.01);
   const auto second = steps.samples.begin() + indexAt(steps, 0.51);
   EXPECT_FALSE(std::equal(first, first + 1000, second));
@@ -433,14 +432,14 @@ TEST(SoundRecipeSynth, LoudMixesAreScaledToFitAndQuietOnesKeepTheirLevel) {
   ASSERT_EQ(loud.samples.size(), quiet.samples.size());
   double worst = 0;
   for (std::size_t i = 0; i < loud.samples.size(); ++i) {
-    worst = std::max(worst, std::abs(loud.samples[i] / 32767.0 / loudPeak -
-                                     quiet.samples[i] / 32767.0 / quietPeak));
+    worst = std::max(worst,
+                     std::abs(loud.samples[i] / 32767.0 / loudPeak - quiet.samples[i] / 32767.0 / quietPeak));
   }
   EXPECT_LT(worst, 0.002);
 
   const auto peakAt = [](const std::string& gain) {
-    const SynthesizedClip c = render(
-        withVoice(R"({"wave": "sine", "freq": 440})", R"("duration": 0.2, "gain": )" + gain));
+    const SynthesizedClip c =
+        render(withVoice(R"({"wave": "sine", "freq": 440})", R"("duration": 0.2, "gain": )" + gain));
     return peakBetween(c, 0, 0.2);
   };
   EXPECT_NEAR(peakAt("0.1"), 0.1, 0.001);
@@ -456,8 +455,7 @@ TEST(SoundRecipeSynth, VoiceEdgesFadeToSilence) {
       {R"({"wave": "sine", "freq": 100, "start": 0.1, "length": 0.1025})", 0.1, 0.2025},
       {R"({"wave": "square", "freq": 220, "start": 0.05, "length": 0.2})", 0.05, 0.25},
       {R"({"wave": "triangle", "freq": 333, "start": 0.2})", 0.2, 0.3},
-      {R"({"wave": "saw", "freq": 97, "highpass": 300, "start": 0.123, "length": 0.1})", 0.123,
-       0.223},
+      {R"({"wave": "saw", "freq": 97, "highpass": 300, "start": 0.123, "length": 0.1})", 0.123, 0.223},
       {R"({"wave": "brown", "lowpass": 2000, "start": 0.15})", 0.15, 0.3},
       {R"({"wave": "noise", "start": 0.21, "length": 0.2})", 0.21, 0.3},  // cut by the clip end
   };
@@ -483,18 +481,16 @@ TEST(SoundRecipeSynth, EnvelopeShapesTheLevel) {
     double t;
     double expected;
   } cases[] = {
-      {"linear", 0.1, 0.5},  {"linear", 0.2, 1.0},  {"linear", 0.3, 0.75},
-      {"linear", 0.5, 0.5},  {"linear", 0.9, 0.25},
-      {"linear", 0.95, 0.125}, {"exp", 0.1, 0.924}, {"exp", 0.3, 0.538},
-      {"exp", 0.5, 0.5},       {"exp", 0.9, 0.038},
+      {"linear", 0.1, 0.5},  {"linear", 0.2, 1.0},    {"linear", 0.3, 0.75}, {"linear", 0.5, 0.5},
+      {"linear", 0.9, 0.25}, {"linear", 0.95, 0.125}, {"exp", 0.1, 0.924},   {"exp", 0.3, 0.538},
+      {"exp", 0.5, 0.5},     {"exp", 0.9, 0.038},
   };
   for (const auto& c : cases) {
     const SynthesizedClip clip = render(withVoice(
         R"({"wave": "sine", "freq": 1000, "envelope": {"attack": 0.2, "decay": 0.2, "sustain": 0.5, "release": 0.2, "curve": ")" +
             c.curve + R"("}})",
         R"("duration": 1, "gain": 1)"));
-    EXPECT_NEAR(peakBetween(clip, c.t - 0.001, c.t + 0.001), c.expected, 0.015)
-        << c.curve << " at " << c.t;
+    EXPECT_NEAR(peakBetween(clip, c.t - 0.001, c.t + 0.001), c.expected, 0.015) << c.curve << " at " << c.t;
   }
 }
 
@@ -540,15 +536,13 @@ TEST(SoundRecipeSynth, FiltersAndTremoloShapeTheSound) {
       {R"("freq": 3000)", R"("freq": 3000, "lowpass": [20000, 100])", 0.1, 0.8, 1.01},
       {R"("freq": 3000)", R"("freq": 3000, "lowpass": [20000, 100])", 0.9, 0, 0.1},
       {R"("freq": 1000)", R"("freq": 1000, "tremolo": {"rate": 2, "depth": 1})", 0.25, 0, 0.05},
-      {R"("freq": 1000)", R"("freq": 1000, "tremolo": {"rate": 2, "depth": 0.5})", 0.25, 0.48,
-       0.52},
+      {R"("freq": 1000)", R"("freq": 1000, "tremolo": {"rate": 2, "depth": 0.5})", 0.25, 0.48, 0.52},
       {R"("freq": 1000)", R"("freq": 1000, "tremolo": {"rate": 2, "depth": 1})", 0.5, 0.97, 1.01},
   };
   for (const auto& c : cases) {
     const auto at = [&](const std::string& fields) {
       const SynthesizedClip clip =
-          render(withVoice(R"({"wave": "sine", )" + fields + "}", R"("duration": 1, "gain": 0.5)"),
-                 c.rate);
+          render(withVoice(R"({"wave": "sine", )" + fields + "}", R"("duration": 1, "gain": 0.5)"), c.rate);
       return rmsBetween(clip, c.t - 0.005, c.t + 0.005);
     };
     const double ratio = at(c.shaped) / at(c.plain);
@@ -564,17 +558,25 @@ TEST(SoundRecipeSynth, RepeatsPlaceCopiesAndLoopClipsWrapThem) {
     std::string top;
     std::vector<double> sounding, silent;
   } cases[] = {
-      {"{" + blip + R"(, "repeat": {"count": 3, "interval": 0.25}})", R"("duration": 1)",
-       {0.02, 0.27, 0.52}, {0.1, 0.35, 0.6, 0.8}},
+      {"{" + blip + R"(, "repeat": {"count": 3, "interval": 0.25}})",
+       R"("duration": 1)",
+       {0.02, 0.27, 0.52},
+       {0.1, 0.35, 0.6, 0.8}},
       // Copies past the end of a one-shot clip are dropped.
-      {"{" + blip + R"(, "repeat": {"count": 6, "interval": 0.25}})", R"("duration": 1)",
-       {0.02, 0.77}, {0.1, 0.9}},
+      {"{" + blip + R"(, "repeat": {"count": 6, "interval": 0.25}})",
+       R"("duration": 1)",
+       {0.02, 0.77},
+       {0.1, 0.9}},
       // A loop clip is a circle: the third copy at 1.1 s sounds at 0.1 s.
       {"{" + blip + R"(, "start": 0.6, "repeat": {"count": 3, "interval": 0.25}})",
-       R"("duration": 1, "loop": true)", {0.12, 0.62, 0.87}, {0.02, 0.3, 0.5, 0.75, 0.95}},
+       R"("duration": 1, "loop": true)",
+       {0.12, 0.62, 0.87},
+       {0.02, 0.3, 0.5, 0.75, 0.95}},
       // So does the tail of a voice that runs past the end.
       {R"({"wave": "sine", "freq": 1000, "start": 0.9, "length": 0.3})",
-       R"("duration": 1, "loop": true)", {0.95, 0.05, 0.15}, {0.3, 0.5, 0.8}},
+       R"("duration": 1, "loop": true)",
+       {0.95, 0.05, 0.15},
+       {0.3, 0.5, 0.8}},
   };
   for (const auto& c : cases) {
     const SynthesizedClip clip = render(withVoice(c.voice, c.top + R"(, "gain": 1)"));
@@ -584,6 +586,29 @@ TEST(SoundRecipeSynth, RepeatsPlaceCopiesAndLoopClipsWrapThem) {
     for (double t : c.silent) {
       EXPECT_EQ(peakBetween(clip, t - 0.01, t + 0.01), 0) << c.voice << " at " << t;
     }
+  }
+}
+
+TEST(SoundRecipeSynth, JitterVariesEachRepeatWithinItsBounds) {
+  for (double jitter : {0.0, 0.2}) {
+    const SynthesizedClip clip = render(withVoice(
+        R"({"wave": "sine", "freq": 500, "length": 0.1, "gain": 0.5, "repeat": {"count": 8, "interval": 0.125, "jitter": )" +
+            std::to_string(jitter) + "}}",
+        R"("duration": 1, "gain": 1)"));
+    std::set<long> pitches, levels;
+    for (int k = 0; k < 8; ++k) {
+      const double mid = k * 0.125 + 0.05;
+      const double hz = frequencyNear(clip, mid, 0.03);
+      const double peak = peakBetween(clip, mid - 0.01, mid + 0.01);
+      EXPECT_GE(hz, 500 * (1 - jitter) * 0.99) << jitter;
+      EXPECT_LE(hz, 500 * (1 + jitter) * 1.01) << jitter;
+      EXPECT_GE(peak, 0.5 * (1 - jitter) * 0.99) << jitter;
+      EXPECT_LE(peak, 0.5 * (1 + jitter) * 1.01) << jitter;
+      pitches.insert(std::lround(hz / 5));  // 1 % steps
+      levels.insert(std::lround(peak * 100));
+    }
+    EXPECT_EQ(pitches.size() > 1, jitter > 0) << jitter;
+    EXPECT_EQ(levels.size() > 1, jitter > 0) << jitter;
   }
 }
 
@@ -612,7 +637,8 @@ TEST(SoundRecipeSynth, LoopClipsJoinWithoutSeamOrDip) {
   }
 
   // The cross-fade keeps the level of uncorrelated sound steady instead of dipping mid-way.
-  const SynthesizedClip noise = render(R"({"duration": 2, "loop": true, "gain": 0.5, "voices": [{"wave": "noise"}]})");
+  const SynthesizedClip noise =
+      render(R"({"duration": 2, "loop": true, "gain": 0.5, "voices": [{"wave": "noise"}]})");
   const double steady = rmsBetween(noise, 0.8, 1.2);
   for (double t : {0.0, 0.125, 0.25, 0.375}) {
     EXPECT_NEAR(rmsBetween(noise, t, t + 0.1) / steady, 1.0, 0.12) << t;
@@ -655,11 +681,11 @@ std::map<std::string, SynthesizedClip> renderAllAssets() {
 
 TEST(SoundAssets, EveryClipTheGameUsesExistsAndSounds) {
   const auto clips = renderAllAssets();
-  const std::set<std::string> needed = {
-      "footstep",     "door_open",      "door_locked",     "key_pickup",      "item_pickup",
-      "keypad_beep",  "keypad_ok",      "keypad_wrong",    "monster_breath",  "monster_scream",
-      "heartbeat",    "death_sting",    "drone_apartment", "drone_stairwell", "ui_click",
-      "page_turn",    "switch_click",   "fade_whoosh"};
+  const std::set<std::string> needed = {"footstep",        "door_open",       "door_locked", "key_pickup",
+                                        "item_pickup",     "keypad_beep",     "keypad_ok",   "keypad_wrong",
+                                        "monster_breath",  "monster_scream",  "heartbeat",   "death_sting",
+                                        "drone_apartment", "drone_stairwell", "ui_click",    "page_turn",
+                                        "switch_click",    "fade_whoosh"};
   for (const std::string& name : needed) {
     auto it = clips.find(name);
     if (it == clips.end()) {
