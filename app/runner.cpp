@@ -247,6 +247,8 @@ class Runner {
       value = o.activeSelf() ? "true" : "false";
     } else if (what == "position") {
       value = Codec<Vec3>::write(o.position());
+    } else if (what == "rotation") {
+      value = formatFloat(o.rotation());
     } else {
       auto [typeName, fieldName] = splitMember(what);
       auto [component, type] = componentOf(o, typeName);

@@ -1,6 +1,6 @@
 #include "engine/animator.h"
 
-#include "engine/animation.h"
+#include "engine/animation_player.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 
@@ -49,8 +49,9 @@ bool Animator::consumeTrigger(const std::string& name) {
   return true;
 }
 
-void Animator::setController(std::shared_ptr<const AnimationController> controller) {
+std::string Animator::setController(std::shared_ptr<const AnimationController> controller) {
   player_ = controller ? std::make_unique<AnimationPlayer>(std::move(controller)) : nullptr;
+  return player_ ? player_->bind(gameObject()) : "";
 }
 
 void Animator::advance(float dt) {

@@ -27,12 +27,15 @@ class Animator : public Component {
 
   const std::string& controllerPath() const { return controllerPath_; }
   void setControllerPath(const std::string& path) { controllerPath_ = path; }
-  void setController(std::shared_ptr<const AnimationController> controller);
+  // Binds the controller's tracks and events to this object's tree; returns the problems
+  // ("" when none). The player starts in the controller's start state.
+  std::string setController(std::shared_ptr<const AnimationController> controller);
   bool hasController() const { return player_ != nullptr; }
+  const AnimationPlayer* player() const { return player_.get(); }
 
   // Advances transitions, clips and animation events by DT seconds of scaled time.
   void advance(float dt);
-  std::string stateName() const;
+  std::string stateName() const;  // "" without a controller
   void attached() override;
 
  private:

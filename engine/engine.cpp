@@ -120,6 +120,7 @@ void Engine::frame(double realSeconds) {
         },
         +[](Engine& e, Scene& sc) { e.input_.dispatch(e, sc); },
         +[](Engine& e, Scene&) { e.runUpdates(); },
+        +[](Engine& e, Scene&) { e.runExtensions(); },
         +[](Engine& e, Scene& sc) { sc.scheduler().run(e.scaledTime_, e.frameCount_); },
         +[](Engine& e, Scene& sc) {
           for (Animator* a : sc.animators()) {
@@ -194,6 +195,16 @@ void Engine::runUpdates() {
     if (!script->enabled() || !script->gameObject().activeInHierarchy()) continue;
     s.ensureStarted(*script);
     guard(*script, "update", [script] { script->onUpdate(); });
+  }
+}
+
+void Engine::runExtensions() {
+  // An extension made during this step waits for the next frame.
+  std::vector<EngineExtension*> all;
+  for (auto& [type, extension] : extensions_) all.push_back(extension.get());
+  for (EngineExtension* extension : all) {
+    if (loadPending()) return;
+    extension->frame();
   }
 }
 

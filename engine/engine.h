@@ -10,6 +10,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,15 @@ namespace sw {
 class Component;
 class PreferenceStore;
 class Script;
+
+// Per-engine state of a layer outside the engine (the advertising service): made on first use
+// by Engine::extension<T>(), destroyed with the engine, and stepped once a frame on the main
+// thread, just before the due routines and delayed calls.
+class EngineExtension {
+ public:
+  virtual ~EngineExtension() = default;
+  virtual void frame() {}
+};
 
 struct EngineSetup {
   std::filesystem::path scenesDir = "scenes";
@@ -127,9 +137,18 @@ class Engine {
   // Called at the end of every frame (the window draws here).
   std::function<void()> onFrameEnd;
 
+  // The engine's instance of extension T (constructed from Engine&).
+  template <class T>
+  T& extension() {
+    auto& slot = extensions_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<T>(*this);
+    return static_cast<T&>(*slot);
+  }
+
  private:
   void runFixedStep();
   void runUpdates();
+  void runExtensions();
   void followCameras();
   void endScene();
 
@@ -160,6 +179,7 @@ class Engine {
   std::deque<double> forcedRandom_;
   std::set<std::string> warned_;
   std::map<std::string, bool> spriteCache_;
+  std::map<std::type_index, std::unique_ptr<EngineExtension>> extensions_;
 };
 
 }  // namespace sw

@@ -2,7 +2,9 @@
 // A running scene: its object tree, its scripts in creation order, and the registries of the
 // components that the engine steps (trigger areas, animators, sound sources, cameras).
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,15 @@ class Scene {
   const std::vector<Rect*>& rects() const { return rects_; }
   Camera* mainCamera() const;  // the first active camera
 
+  // Named float properties of the sky material of the scene's render settings: scripts write
+  // them, the renderer reads them (the background fade's "_Value"). Unset until written.
+  void setSkyFloat(const std::string& property, float value) { skyFloats_[property] = value; }
+  std::optional<float> skyFloat(const std::string& property) const {
+    auto it = skyFloats_.find(property);
+    if (it == skyFloats_.end()) return std::nullopt;
+    return it->second;
+  }
+
   ContactWorld& contacts() { return *contacts_; }
   Scheduler& scheduler() { return scheduler_; }
 
@@ -81,6 +92,7 @@ class Scene {
   std::vector<Rect*> rects_;
   std::unique_ptr<ContactWorld> contacts_;
   Scheduler scheduler_;
+  std::map<std::string, float> skyFloats_;
 };
 
 }  // namespace sw

@@ -1,9 +1,12 @@
 #include "engine/scene_loader.h"
 
+#include <deque>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "engine/animation.h"
+#include "engine/assets.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/reflection.h"
@@ -35,15 +38,20 @@ struct PendingFields {
   Component* component;
   const Json* spec;
   std::string place;
+  std::string file;  // the file the component came from (a scene or a file it includes)
 };
 
 class Builder {
  public:
   Builder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
-  void error(const std::string& place, const std::string& message) {
-    errors.push_back(file_ + ": " + place + (place.empty() ? "" : ": ") + message);
+  void error(const std::string& place, const std::string& message) { errorIn(file_, place, message); }
+  void errorIn(const std::string& file, const std::string& place, const std::string& message) {
+    errors.push_back(file + ": " + place + (place.empty() ? "" : ": ") + message);
   }
+  // Objects of included files are reported under their own file.
+  void setFile(std::string file) { file_ = std::move(file); }
+  const std::string& file() const { return file_; }
 
   std::unique_ptr<GameObject> object(Scene& scene, const Json& spec, const std::string& parentPath, size_t index) {
     std::string where = parentPath.empty() ? "object " + std::to_string(index) : parentPath + "/#" + std::to_string(index);
@@ -104,7 +112,25 @@ class Builder {
       return;
     }
     Component& c = object.attach(type->instantiate(), &type->name);
-    pending_.push_back({&c, &spec, place + ", component " + typeName});
+    pending_.push_back({&c, &spec, place + ", component " + typeName, file_});
+  }
+
+  // Field values of an include's "set": {"PATH": {"Type": {field: value}}}, applied after the
+  // included file's own values.
+  void overrides(Scene& scene, const Json& set, const std::string& place) {
+    if (!set.is_object()) {
+      error(place + ", set", "expected {\"PATH\": {\"Type\": {\"field\": value}}}");
+      return;
+    }
+    for (auto& [path, types] : set.items()) {
+      auto found = scene.findPath(path);
+      if (found.size() != 1 || !types.is_object()) {
+        error(place + ", set " + path, found.size() != 1 ? "names " + std::to_string(found.size()) + " objects"
+                                                         : "expected {\"Type\": {\"field\": value}}");
+        continue;
+      }
+      for (auto& [typeName, fields] : types.items()) overrideComponent(*found.front(), typeName, fields, place + ", set " + path);
+    }
   }
 
   void setFields(Scene& scene) {
@@ -115,18 +141,21 @@ class Builder {
         if (key == "type") continue;
         const FieldInfo* field = type->field(key);
         if (!field) {
-          error(p.place + ", field " + key, "unknown field");
+          errorIn(p.file, p.place + ", field " + key, "unknown field");
           continue;
         }
         try {
           field->read(*p.component, value, resolver);
         } catch (const FieldError& e) {
-          error(p.place + ", field " + key, e.what());
+          errorIn(p.file, p.place + ", field " + key, e.what());
         } catch (const EngineError& e) {
-          error(p.place + ", field " + key, e.what());
+          errorIn(p.file, p.place + ", field " + key, e.what());
         }
       }
-      if (auto* animator = dynamic_cast<Animator*>(p.component)) prepareAnimator(*animator, p.place);
+      if (auto* animator = dynamic_cast<Animator*>(p.component)) {
+        file_ = p.file;
+        prepareAnimator(*animator, p.place);
+      }
     }
   }
 
@@ -143,12 +172,23 @@ class Builder {
       error(place + ", field controller", problem);
       return;
     }
-    animator.setController(std::move(controller));
+    if (auto problem = animator.setController(std::move(controller)); !problem.empty())
+      error(place + ", field controller", problem);
   }
 
   std::vector<std::string> errors;
 
  private:
+  void overrideComponent(GameObject& object, const std::string& typeName, const Json& fields, const std::string& place) {
+    for (auto& c : object.components()) {
+      if (c->typeName() != typeName) continue;
+      if (!fields.is_object()) break;
+      pending_.push_back({c.get(), &fields, place + ", component " + typeName, file_});
+      return;
+    }
+    error(place + ", component " + typeName, fields.is_object() ? "the object has no such component" : "expected {\"field\": value}");
+  }
+
   template <class T, class F>
   void read(const Json& spec, const char* key, const std::string& place, F&& apply) {
     if (!spec.contains(key)) return;
@@ -173,6 +213,45 @@ struct TraceMute {
   ~TraceMute() { engine.muteTrace(false); }
   Engine& engine;
 };
+
+
+struct IncludedFile {
+  std::string label;
+  Json content;
+};
+
+bool isIncludeEntry(const Json& entry) { return entry.is_object() && entry.contains("include"); }
+
+// Reads a file of shared objects named by an {"include": "common/x.json"} entry of a scene's
+// object list (a path under the scenes folder); problems are reported as the scene's.
+std::optional<IncludedFile> readInclude(Engine& engine, const Json& entry, const std::string& place, Builder& builder) {
+  const Json& name = entry["include"];
+  bool onlyKnownKeys = entry.size() == (entry.contains("set") ? 2u : 1u);
+  if (!onlyKnownKeys || !name.is_string() || !isSafeAssetPath(name.get<std::string>())) {
+    builder.error(place, "an include holds a file name under the scenes folder and optionally \"set\", got " +
+                             entry.dump());
+    return std::nullopt;
+  }
+  const std::string label = (engine.scenesDir() / name.get<std::string>()).string();
+  std::ifstream in(label, std::ios::binary);
+  if (!in) {
+    builder.error(place, "cannot read " + label);
+    return std::nullopt;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  try {
+    if (text.size() > kMaxSceneFileBytes) throw JsonFileError(label + ": file too large");
+    Json part = parseJsonFile(text, label, kMaxSceneDepth);
+    if (!part.is_object() || part.size() != 1 || !part.contains("objects") || !part["objects"].is_array())
+      throw JsonFileError(label + ": an included file holds only {\"objects\": [...]}");
+    for (auto& object : part["objects"])
+      if (isIncludeEntry(object)) throw JsonFileError(label + ": an included file cannot include others");
+    return IncludedFile{label, std::move(part)};
+  } catch (const std::exception& e) {
+    builder.errors.push_back(e.what());
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -230,12 +309,29 @@ SceneLoadResult loadSceneText(Engine& engine, const std::string& text, const std
   for (auto& [key, value] : root.items())
     if (key != "objects") builder.error("", "unknown key \"" + key + "\"");
   auto scene = std::make_unique<Scene>(engine, buildIndex, sceneName);
+  // {"include": FILE} entries stand for the objects of that file (the parts every stage
+  // shares), in place; the files' JSON must outlive the build.
+  std::deque<IncludedFile> included;
   const Json& objects = root["objects"];
-  for (size_t i = 0; i < objects.size(); ++i)
-    if (auto object = builder.object(*scene, objects[i], "", i)) scene->addRoot(std::move(object));
+  for (size_t i = 0; i < objects.size(); ++i) {
+    if (!isIncludeEntry(objects[i])) {
+      if (auto object = builder.object(*scene, objects[i], "", i)) scene->addRoot(std::move(object));
+      continue;
+    }
+    auto part = readInclude(engine, objects[i], "object " + std::to_string(i), builder);
+    if (!part) continue;
+    const IncludedFile& file = included.emplace_back(std::move(*part));
+    builder.setFile(file.label);
+    const Json& shared = file.content["objects"];
+    for (size_t k = 0; k < shared.size(); ++k)
+      if (auto object = builder.object(*scene, shared[k], "", k)) scene->addRoot(std::move(object));
+    builder.setFile(fileLabel);
+    if (objects[i].contains("set")) builder.overrides(*scene, objects[i]["set"], "object " + std::to_string(i));
+  }
   {
     TraceMute mute(engine);
     builder.setFields(*scene);
+    builder.setFile(fileLabel);
   }
   if (!builder.errors.empty()) {
     result.errors = builder.errors;

@@ -1,6 +1,7 @@
 #pragma once
 // The controlled character and the hub of every stage: finds the shared objects at creation and
 // offers the pop-up, sound, fade and memo services that nearly every other script calls.
+#include <initializer_list>
 #include <string>
 
 #include "engine/assets.h"
@@ -59,6 +60,13 @@ class Player_Sc : public Script {
   ObjectRef Game_Over;
   float player_Speed = 0;
 
+  void onCreate() override;
+  void onStart() override;
+  void onUpdate() override;
+  void onContactEnter(TriggerArea& other) override;
+  void onContactStay(TriggerArea& other) override;
+  void onContactLeave(TriggerArea& other) override;
+
   // Service operations.
   void is_PopUP(const std::string& text);
   void is_SoundPlay(int num);
@@ -74,6 +82,26 @@ class Player_Sc : public Script {
   void is_List_Sound(int num);
   void is_Player_State_num(int num);
   void is_Playaer_Ben();
+
+  // Button operations: they only change the posture state; the next frame's step applies it.
+  void is_Left_Move();
+  void is_Right_Move();
+  void is_Left_NotMove();
+  void is_Right_NotMove();
+  void is_Up_Move();
+  void is_Down_Move();
+  void is_Up_Move_Stop();
+  void is_Player_Atk();
+  // The every-frame step of posture state NUM.
+  void is_Player_Move(int num);
+
+ private:
+  static bool inState(int32_t state, std::initializer_list<int32_t> states);
+  void moveBy(float x, float y);
+  void recoverFromSlowMotion();
+  void fatalContact();
+  void leaveLadder();
+  void armTapSurface(int openNum);
 };
 
 }  // namespace sw

@@ -1,0 +1,71 @@
+// `stairwell play` in a window, and the runner's `shot` command.
+#include <iostream>
+
+#include "app/play.h"
+#include "app/runner.h"
+#include "engine/engine.h"
+#include "engine/preferences.h"
+
+#ifdef STAIRWELL_HAS_PLATFORM
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/offscreen.h"
+#include "platform/window.h"
+
+namespace sw {
+
+namespace {
+
+[[maybe_unused]] const bool shotCommand = [] {
+  registerRunnerCommand("shot", [](Engine& engine, const std::vector<std::string>& args) -> std::optional<std::string> {
+    if (args.size() != 1) return std::string("shot takes one file name: shot FILE.png");
+    return saveShot(engine, args[0]);
+  });
+  return true;
+}();
+
+void printLog(const std::string& line, bool isError) { std::cerr << (isError ? "error: " : "") << line << '\n'; }
+
+}  // namespace
+
+int playGame(const PlayOptions& options) {
+  std::string error;
+  FontSet* fonts = sharedFonts(error);
+  if (!fonts) {
+    std::cerr << "stairwell: " << error << '\n';
+    return 1;
+  }
+  auto path = defaultPreferencePath();
+  auto prefs = path.empty() ? makeMemoryPreferences() : openPreferenceFile(path, printLog);
+  auto log = [](const std::string& line) { printLog(line, false); };
+  DesktopDevice device(log);
+  WindowOptions windowOptions{{options.windowWidth, options.windowHeight}, options.fullscreen};
+  GameWindow window(windowOptions, *fonts, error);
+  if (!window.ok()) {
+    std::cerr << "stairwell: " << error << '\n';
+    return 1;
+  }
+  log("drawing with the " + window.rendererName() + " renderer");
+  MixerAudio audio((options.assetsDir / "sounds").string(), log);
+  EngineSetup setup;
+  setup.scenesDir = options.scenesDir;
+  setup.assetsDir = options.assetsDir;
+  setup.prefs = prefs.get();
+  setup.device = &device;
+  setup.audio = &audio;
+  setup.logOutput = printLog;
+  Engine engine(setup);
+  if (auto problem = engine.readBuildList()) {
+    std::cerr << "stairwell: " << *problem << '\n';
+    return 1;
+  }
+  if (auto problem = engine.loadSceneNow(options.stage)) {
+    std::cerr << "stairwell: " << *problem << '\n';
+    return 1;
+  }
+  window.run(engine, device, &audio);
+  return 0;
+}
+
+}  // namespace sw
+#endif

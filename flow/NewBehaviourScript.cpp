@@ -1,0 +1,9 @@
+#include "flow/NewBehaviourScript.h"
+
+#include "engine/reflection.h"
+
+namespace sw {
+
+const Registration emptyScriptRegistration = ComponentClass<NewBehaviourScript>("NewBehaviourScript");
+
+}  // namespace sw

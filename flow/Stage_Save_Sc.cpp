@@ -1,0 +1,40 @@
+#include "flow/Stage_Save_Sc.h"
+
+#include "engine/engine.h"
+#include "engine/reflection.h"
+#include "flow/screen_setup.h"
+
+namespace sw {
+
+namespace {
+const char* const kStageKey = "Stage";
+const char* const kMaxStageKey = "Max_Stage";
+constexpr int32_t kResetMaxStage = 1;
+}  // namespace
+
+void Stage_Save_Sc::onCreate() {
+  fitScreenToDeviceWidth(engine());
+  engine().keepScreenOn();
+  Now_Stage = currentSceneIndex();
+  Max_Stage = getPrefInt(kMaxStageKey);
+  is_Stage_Save();
+}
+
+void Stage_Save_Sc::is_Stage_Save() {
+  setPrefInt(kStageKey, Now_Stage);
+  // Replaying an earlier stage never lowers the highest index reached.
+  if (Now_Stage >= Max_Stage) setPrefInt(kMaxStageKey, Now_Stage);
+}
+
+void Stage_Save_Sc::is_save_reset() {
+  setPrefInt(kMaxStageKey, kResetMaxStage);
+  Max_Stage = getPrefInt(kMaxStageKey);
+}
+
+const Registration stageSaveRegistration = ComponentClass<Stage_Save_Sc>("Stage_Save_Sc")
+                                               .field("Now_Stage", &Stage_Save_Sc::Now_Stage)
+                                               .field("Max_Stage", &Stage_Save_Sc::Max_Stage)
+                                               .op("is_Stage_Save", &Stage_Save_Sc::is_Stage_Save)
+                                               .op("is_save_reset", &Stage_Save_Sc::is_save_reset);
+
+}  // namespace sw

@@ -1,0 +1,27 @@
+#include "flow/screen_setup.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "engine/engine.h"
+
+namespace sw {
+
+namespace {
+constexpr int kReferenceWidth = 720;
+constexpr int kReferenceHeight = 1280;
+constexpr int64_t kAspectHeight = 16;
+constexpr int64_t kAspectWidth = 9;
+}  // namespace
+
+void useReferenceScreen(Engine& engine) { engine.setResolution(kReferenceWidth, kReferenceHeight, true); }
+
+void fitScreenToDeviceWidth(Engine& engine) {
+  const int width = engine.device().screenWidth();
+  // Wide in 64 bits so that no device width can overflow the height.
+  const int64_t height = kAspectHeight * width / kAspectWidth;
+  const int64_t limit = std::numeric_limits<int>::max();
+  engine.setResolution(width, static_cast<int>(height > limit ? limit : height), true);
+}
+
+}  // namespace sw

@@ -1,0 +1,116 @@
+// `stairwell check` rules for the stage progress, stage select, menu and tutorial scripts.
+#include <algorithm>
+#include <string>
+
+#include "app/checker.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "flow/Esc_Bt_Down_Sc.h"
+#include "flow/OPtion_Sccc.h"
+#include "flow/Stage_Save_Sc.h"
+#include "flow/Stage_Select_Sc.h"
+#include "flow/tuto_Sc.h"
+
+namespace sw {
+
+namespace {
+
+template <class T, class F>
+void forEach(const Scene& scene, F&& f) {
+  for (GameObject* object : scene.objects())
+    if (T* script = object->tryComponent<T>()) f(*object, *script);
+}
+
+// The highest build index that progress can store: the last scene holding Stage_Save_Sc, or the
+// reset value 1 when none does. Scenes that fail to load are reported on their own.
+int highestRecordedStage(Engine& engine) {
+  int highest = 1;
+  const auto& files = engine.buildList();
+  for (size_t i = 0; i < files.size(); ++i) {
+    SceneLoadResult result = loadSceneFile(engine, engine.scenesDir() / files[i], static_cast<int>(i));
+    if (!result.scene) continue;
+    result.scene->index();
+    for (GameObject* object : result.scene->objects())
+      if (object->tryComponent<Stage_Save_Sc>()) highest = std::max(highest, static_cast<int>(i));
+  }
+  return highest;
+}
+
+void checkCoverList(const GameObject& object, const List<ObjectRef>& covers, int highestStage,
+                    CheckReport& report) {
+  for (int i = 0; i < covers.Count(); ++i)
+    if (!covers.items()[i])
+      report.problem(object, "Stage_Select_Sc", "Stage_Listtt", "cover " + std::to_string(i) + " is empty");
+  const int needed = highestStage - kFirstCoveredStage + 1;
+  if (covers.Count() < needed)
+    report.problem(object, "Stage_Select_Sc", "Stage_Listtt",
+                   "holds " + std::to_string(covers.Count()) +
+                       " covers, but progress can reach build index " + std::to_string(highestStage) +
+                       ", which needs " + std::to_string(needed));
+}
+
+void checkStageSelect(Engine& engine, const Scene& scene, CheckReport& report) {
+  bool any = false;
+  forEach<Stage_Select_Sc>(scene, [&](GameObject&, Stage_Select_Sc&) { any = true; });
+  if (!any) return;
+  const int highest = highestRecordedStage(engine);
+  forEach<Stage_Select_Sc>(scene, [&](GameObject& object, Stage_Select_Sc& select) {
+    checkCoverList(object, select.Stage_Listtt, highest, report);
+  });
+}
+
+// Buttons that load a scene by number must name one of the build list.
+void checkSceneButtons(Engine& engine, const Scene& scene, CheckReport& report) {
+  const auto sceneCount = static_cast<int64_t>(engine.buildList().size());
+  auto loadsScene = [](const std::string& call) {
+    return call == "Stage_Clear_Sc.is_Load_Stage" || call == "Stage_Select_Sc.is_State_Go";
+  };
+  auto checkBindings = [&](const GameObject& object, const std::vector<Binding>& bindings,
+                           const char* field) {
+    for (const Binding& binding : bindings) {
+      if (!loadsScene(binding.call)) continue;
+      // A binding without an argument passes 0, the main scene.
+      const bool integer = binding.arg.is_null() || binding.arg.is_number_integer();
+      const int64_t index = integer && !binding.arg.is_null() ? binding.arg.get<int64_t>() : 0;
+      const bool valid = integer && index >= 0 && index < sceneCount;
+      if (!valid)
+        report.problem(object, "Button", field,
+                       binding.call + " with " + binding.arg.dump() + ": the build list holds " +
+                           std::to_string(sceneCount) + " scenes");
+    }
+  };
+  forEach<Button>(scene, [&](GameObject& object, Button& button) {
+    checkBindings(object, button.onClick, "onClick");
+    checkBindings(object, button.onPress, "onPress");
+    checkBindings(object, button.onRelease, "onRelease");
+  });
+}
+
+void checkMenus(Engine&, const Scene& scene, CheckReport& report) {
+  forEach<Esc_Bt_Down_Sc>(scene, [&](GameObject& object, Esc_Bt_Down_Sc&) {
+    if (!object.findChild("Image"))
+      report.problem(object, "Esc_Bt_Down_Sc", "", "no child named \"Image\" (the options window)");
+  });
+  forEach<OPtion_Sccc>(scene, [&](GameObject& object, OPtion_Sccc& options) {
+    if (!options.Sound_Off) report.problem(object, "OPtion_Sccc", "Sound_Off", "not set");
+  });
+  forEach<tuto_Sc>(scene, [&](GameObject& object, tuto_Sc& tutorial) {
+    if (tutorial.image_List.empty()) report.problem(object, "tuto_Sc", "image_List", "holds no page");
+    for (int i = 0; i < tutorial.image_List.Count(); ++i)
+      if (!tutorial.image_List.items()[i])
+        report.problem(object, "tuto_Sc", "image_List", "page " + std::to_string(i) + " is empty");
+  });
+}
+
+const bool registered = [] {
+  registerStageCheck("flow.stage_select", checkStageSelect);
+  registerStageCheck("flow.scene_buttons", checkSceneButtons);
+  registerStageCheck("flow.menus", checkMenus);
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace sw

@@ -1,0 +1,32 @@
+#pragma once
+// Screen geometry of the portrait view, kept free of SDL so that it can be tested alone.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sw::layout {
+
+inline constexpr int kViewWidth = 720;
+inline constexpr int kViewHeight = 1280;
+
+struct Size {
+  int width = 0, height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+struct Viewport {
+  float x = 0, y = 0, width = 0, height = 0;  // in output pixels
+  float scale = 1;                            // output pixels per view pixel
+};
+
+// The largest 9:16 area centred in an output of the given size; the rest are the bars.
+Viewport fit(Size output, Size view = {kViewWidth, kViewHeight});
+
+// A first window that fits the usable desktop: 90% of its height, the view's aspect,
+// never wider than the desktop and never below a small minimum.
+Size defaultWindowSize(Size usableDesktop, Size view = {kViewWidth, kViewHeight});
+
+// Parses "WxH" (both positive, at most 16384); false on anything else.
+bool parseWindowSize(const std::string& text, Size& out);
+
+}  // namespace sw::layout

@@ -1,0 +1,240 @@
+#include "platform/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <SDL_image.h>
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "platform/layout.h"
+#include "platform/text_layout.h"
+
+namespace sw {
+
+namespace {
+
+constexpr size_t kMaxCachedTextures = 512;
+constexpr std::uintmax_t kMaxSvgBytes = 4 * 1024 * 1024;
+constexpr int kMaxRasterSide = 4096;
+constexpr SDL_Color kBackground{14, 16, 22, 255};
+
+Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
+
+int rasterSide(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxRasterSide); }
+
+std::optional<std::string> readSmallFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxSvgBytes) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in && !in.eof()) return std::nullopt;
+  return text.str();
+}
+
+struct Drawable {
+  const GameObject* object;
+  float z;
+  int order;
+  int sceneOrder;
+};
+
+// Far from the camera first; at equal depth the lower sorting order, then scene order.
+bool drawnBefore(const Drawable& a, const Drawable& b) {
+  if (a.z != b.z) return a.z > b.z;
+  if (a.order != b.order) return a.order < b.order;
+  return a.sceneOrder < b.sceneOrder;
+}
+
+bool shown(const Component* c) { return c && c->enabled(); }
+
+}  // namespace
+
+Align alignFrom(const std::string& name) {
+  if (name == "left") return Align::Left;
+  if (name == "right") return Align::Right;
+  return Align::Center;
+}
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+void FrameRenderer::setOutputScale(float scale) {
+  if (!std::isfinite(scale) || scale <= 0) scale = 1;
+  if (std::abs(scale - scale_) > 1e-3f) dropTextures();  // everything was rasterised for the old size
+  scale_ = scale;
+}
+
+void FrameRenderer::dropTextures() {
+  sprites_.clear();
+  texts_.clear();
+}
+
+void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);  // the letterbox bars
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
+  SDL_FRect view{0, 0, float(layout::kViewWidth), float(layout::kViewHeight)};
+  SDL_RenderFillRectF(renderer_, &view);
+  if (!engine.scene()) return;
+  drawWorld(engine);
+  drawCanvas(engine, extras);
+}
+
+void FrameRenderer::drawWorld(Engine& engine) {
+  Scene& scene = *engine.scene();
+  Camera* camera = scene.mainCamera();
+  float halfHeight = camera && camera->size > 0 ? camera->size : 6.4f;
+  float pixelsPerUnit = float(layout::kViewHeight) * 0.5f / halfHeight;
+  std::vector<Drawable> drawables;
+  for (const GameObject* o : scene.objects()) {
+    auto* sprite = o->tryComponent<SpriteRenderer>();
+    auto* mesh = o->tryComponent<TextMesh>();
+    if ((!shown(sprite) && !shown(mesh)) || !o->activeInHierarchy()) continue;
+    drawables.push_back({o, o->position().z, sprite ? sprite->order : 0, o->order});
+  }
+  std::stable_sort(drawables.begin(), drawables.end(), drawnBefore);
+  for (const Drawable& d : drawables) {
+    if (shown(d.object->tryComponent<SpriteRenderer>())) drawSprite(engine, *d.object, pixelsPerUnit);
+    if (shown(d.object->tryComponent<TextMesh>())) drawTextMesh(engine, *d.object, pixelsPerUnit);
+  }
+}
+
+void FrameRenderer::drawSprite(Engine& engine, const GameObject& object, float pixelsPerUnit) {
+  const auto& sprite = object.component<SpriteRenderer>();
+  if (sprite.sprite().empty() || sprite.color.a <= 0) return;
+  Vec2 scale = object.lossyScale();
+  float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit;
+  float h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
+  if (w < 0.5f || h < 0.5f) return;
+  Vec2 centre = engine.worldToScreen(object.position());
+  SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+  if (dst.x > layout::kViewWidth + w || dst.y > layout::kViewHeight + h || dst.x + 2 * w < 0 || dst.y + 2 * h < 0) return;
+  int flip = SDL_FLIP_NONE;
+  if (sprite.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+  if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+  SDL_Texture* texture = spriteTexture(engine, sprite.sprite().path, w, h);
+  if (!texture) {
+    drawPlaceholder(dst);
+    return;
+  }
+  // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+  copy(texture, dst, sprite.color, -object.rotation(), static_cast<SDL_RendererFlip>(flip));
+}
+
+void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float pixelsPerUnit) {
+  const auto& mesh = object.component<TextMesh>();
+  if (mesh.text().empty() || mesh.color.a <= 0) return;
+  // A text mesh's size is in view pixels at the default zoom (100 pixels a unit).
+  float viewPixels = mesh.fontSize * pixelsPerUnit / 100.f * std::abs(object.lossyScale().y);
+  Align align = alignFrom(mesh.align);
+  const Sized* text = textTexture(mesh.text(), viewPixels, 0, align);
+  if (!text) return;
+  float w = float(text->width) / scale_, h = float(text->height) / scale_;
+  Vec2 anchor = engine.worldToScreen(object.position());
+  float x = align == Align::Left ? anchor.x : align == Align::Right ? anchor.x - w : anchor.x - w * 0.5f;
+  copy(text->texture.get(), {x, anchor.y - h * 0.5f, w, h}, mesh.color, -object.rotation());
+}
+
+SDL_Texture* FrameRenderer::spriteTexture(Engine& engine, const std::string& path, float width, float height) {
+  int w = rasterSide(width * scale_), h = rasterSide(height * scale_);
+  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.texture.get();
+  if (sprites_.size() >= kMaxCachedTextures) sprites_.clear();
+  Sized& entry = sprites_[key];
+  if (!engine.spriteExists(path)) return nullptr;  // the engine has warned once
+  auto svg = readSmallFile(engine.assetsDir() / path);
+  sdl::Surface surface;
+  if (svg) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+    if (source) {
+      surface.reset(IMG_LoadSizedSVG_RW(source, w, h));
+      SDL_RWclose(source);
+    }
+  }
+  if (!surface) {
+    engine.warnOnce("svg:" + path, "sprite " + path + " is not a drawable SVG file: drawing a placeholder");
+    return nullptr;
+  }
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.width = w;
+  entry.height = h;
+  return entry.texture.get();
+}
+
+const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, float viewPixels, float wrapWidth,
+                                                       Align align) {
+  int pixels = std::clamp(static_cast<int>(std::lround(viewPixels * scale_)), 4, 512);
+  int wrap = wrapWidth > 0 ? static_cast<int>(wrapWidth * scale_) : 0;
+  std::string key = std::to_string(pixels) + '|' + std::to_string(wrap) + '|' + std::to_string(int(align)) + '|' + raw;
+  if (auto it = texts_.find(key); it != texts_.end()) return it->second.texture ? &it->second : nullptr;
+  if (texts_.size() >= kMaxCachedTextures) texts_.clear();
+  Sized& entry = texts_[key];
+  TTF_Font* font = fonts_.at(pixels);
+  if (!font) return nullptr;
+  auto measure = [font](const std::string& piece) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font, piece.c_str(), &w, &h);
+    return w;
+  };
+  std::vector<std::string> lines = text::wrap(text::sanitize(raw), wrap, measure);
+  int lineHeight = TTF_FontLineSkip(font);
+  std::vector<sdl::Surface> rendered;
+  int width = 1;
+  for (const std::string& line : lines) {
+    rendered.emplace_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (rendered.back()) width = std::max(width, rendered.back()->w);
+  }
+  int height = std::max(1, lineHeight * static_cast<int>(lines.size()));
+  sdl::Surface block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!block) return nullptr;
+  SDL_FillRect(block.get(), nullptr, 0);
+  for (size_t i = 0; i < rendered.size(); ++i) {
+    if (!rendered[i]) continue;
+    int w = rendered[i]->w;
+    int x = align == Align::Left ? 0 : align == Align::Right ? width - w : (width - w) / 2;
+    SDL_Rect at{x, static_cast<int>(i) * lineHeight, w, rendered[i]->h};
+    SDL_SetSurfaceBlendMode(rendered[i].get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(rendered[i].get(), nullptr, block.get(), &at);
+  }
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.get()));
+  if (!entry.texture) return nullptr;
+  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  entry.width = width;
+  entry.height = height;
+  return &entry;
+}
+
+void FrameRenderer::copy(SDL_Texture* texture, const SDL_FRect& dst, Color color, double angle, SDL_RendererFlip flip,
+                         const SDL_Rect* source) {
+  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(texture, channel(color.a));
+  if (angle == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, source, &dst);
+    return;
+  }
+  SDL_RenderCopyExF(renderer_, texture, source, &dst, angle, nullptr, flip);
+}
+
+void FrameRenderer::fill(const SDL_FRect& dst, Color color) {
+  SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+  SDL_RenderFillRectF(renderer_, &dst);
+}
+
+void FrameRenderer::drawPlaceholder(const SDL_FRect& dst) {
+  // Loud on purpose: a missing sprite must be seen, not mistaken for a dark prop.
+  fill(dst, {1, 0, 1, 1});
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderDrawRectF(renderer_, &dst);
+  SDL_RenderDrawLineF(renderer_, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+  SDL_RenderDrawLineF(renderer_, dst.x + dst.w, dst.y, dst.x, dst.y + dst.h);
+}
+
+}  // namespace sw

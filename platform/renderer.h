@@ -1,0 +1,67 @@
+#pragma once
+// Draws a frame of the running scene into a 720 × 1280 view: the world through the main
+// camera, then the UI canvas over it. The same code draws the window and the off-screen shot.
+#include <map>
+#include <string>
+
+#include "engine/math.h"
+#include "platform/fonts.h"
+#include "platform/sdl_handles.h"
+
+namespace sw {
+
+class Engine;
+class GameObject;
+class InputField;
+class TextBase;
+
+// What only the window knows: the IME composition for the focused field, the clock for the caret.
+struct DrawExtras {
+  std::string composition;
+  double seconds = 0;
+};
+
+enum class Align { Left, Center, Right };
+Align alignFrom(const std::string& name);
+
+class FrameRenderer {
+ public:
+  // RENDERER must have its logical size set to the view (or be exactly 720 × 1280).
+  FrameRenderer(SDL_Renderer* renderer, FontSet& fonts);
+
+  // Output pixels per view pixel: sprites and glyphs are rasterised at the size they show.
+  void setOutputScale(float scale);
+  void draw(Engine& engine, const DrawExtras& extras = {});
+  // The renderer lost its textures (SDL_RENDER_TARGETS_RESET): make them again when drawn.
+  void dropTextures();
+  size_t cachedTextures() const { return sprites_.size() + texts_.size(); }
+
+ private:
+  struct Sized {
+    sdl::Texture texture;  // null: the sprite could not be drawn (placeholder)
+    int width = 0, height = 0;
+  };
+
+  void drawWorld(Engine& engine);
+  void drawSprite(Engine& engine, const GameObject& object, float pixelsPerUnit);
+  void drawTextMesh(Engine& engine, const GameObject& object, float pixelsPerUnit);
+  void drawCanvas(Engine& engine, const DrawExtras& extras);
+  void drawRect(Engine& engine, const GameObject& object, const Box& box, const DrawExtras& extras);
+  void drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras);
+  void drawText(const TextBase& text, const Box& box);
+  void drawPlaceholder(const SDL_FRect& dst);
+  void fill(const SDL_FRect& dst, Color color);
+
+  SDL_Texture* spriteTexture(Engine& engine, const std::string& path, float width, float height);
+  const Sized* textTexture(const std::string& text, float viewPixels, float wrapWidth, Align align);
+  void copy(SDL_Texture* texture, const SDL_FRect& dst, Color color, double angle = 0, SDL_RendererFlip flip = SDL_FLIP_NONE,
+            const SDL_Rect* source = nullptr);
+
+  SDL_Renderer* renderer_;
+  FontSet& fonts_;
+  float scale_ = 1;
+  std::map<std::string, Sized> sprites_;
+  std::map<std::string, Sized> texts_;
+};
+
+}  // namespace sw

@@ -1,0 +1,132 @@
+// The UI canvas: rects in scene order (parents under their children), each drawing its image,
+// slider, input field and text.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "platform/renderer.h"
+
+namespace sw {
+
+namespace {
+
+constexpr float kPressedShade = 0.7f;
+constexpr float kFieldPadding = 12;
+constexpr double kCaretBlinkSeconds = 0.5;
+constexpr Color kTrack{0.16f, 0.18f, 0.23f, 1};
+constexpr Color kTrackFill{0.78f, 0.66f, 0.30f, 1};  // sodium-yellow
+constexpr Color kHandle{0.92f, 0.92f, 0.88f, 1};
+constexpr Color kFieldBackground{0.10f, 0.11f, 0.15f, 0.92f};
+constexpr Color kFieldBorder{0.55f, 0.58f, 0.66f, 1};
+constexpr Color kFieldFocusBorder{0.90f, 0.76f, 0.36f, 1};
+
+Color shaded(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+
+SDL_FRect rectOf(const Box& box) { return {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY}; }
+
+// A pressed button darkens the images on it and under it, down to the button's own object.
+bool pressedAt(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    if (o->tryComponent<Canvas>()) return false;
+    if (const auto* b = o->tryComponent<Button>(); b && b->enabled()) return b->pressed;
+  }
+  return false;
+}
+
+}  // namespace
+
+void FrameRenderer::drawCanvas(Engine& engine, const DrawExtras& extras) {
+  for (const Rect* rect : engine.scene()->rects()) {
+    const GameObject& object = rect->gameObject();
+    if (!object.activeInHierarchy() || !rect->underCanvas()) continue;
+    drawRect(engine, object, rect->screenBox(), extras);
+  }
+}
+
+void FrameRenderer::drawRect(Engine& engine, const GameObject& object, const Box& box, const DrawExtras& extras) {
+  SDL_FRect dst = rectOf(box);
+  const auto* image = object.tryComponent<Image>();
+  bool hasImage = image && image->enabled();
+  if (hasImage) {
+    Color color = pressedAt(object) ? shaded(image->color, kPressedShade) : image->color;
+    if (image->sprite().empty()) {
+      fill(dst, color);
+    } else if (SDL_Texture* texture = spriteTexture(engine, image->sprite().path, dst.w, dst.h)) {
+      copy(texture, dst, color);
+    } else {
+      drawPlaceholder(dst);
+    }
+  }
+  if (const auto* slider = object.tryComponent<Slider>(); slider && slider->enabled()) {
+    float range = slider->maxValue - slider->minValue;
+    float t = range > 0 ? std::clamp((slider->value() - slider->minValue) / range, 0.f, 1.f) : 0.f;
+    float trackH = std::max(6.f, dst.h * 0.3f);
+    SDL_FRect track{dst.x, dst.y + (dst.h - trackH) * 0.5f, dst.w, trackH};
+    fill(track, kTrack);
+    fill({track.x, track.y, track.w * t, track.h}, kTrackFill);
+    float handle = dst.h;
+    fill({dst.x + dst.w * t - handle * 0.25f, dst.y, handle * 0.5f, handle}, kHandle);
+  }
+  if (const auto* field = object.tryComponent<InputField>(); field && field->enabled()) {
+    drawInputField(*field, box, hasImage, extras);
+    return;  // an input field draws its own text
+  }
+  if (const auto* text = object.tryComponent<Text>(); text && text->enabled()) drawText(*text, box);
+}
+
+void FrameRenderer::drawText(const TextBase& text, const Box& box) {
+  if (text.text().empty() || text.color.a <= 0) return;
+  Align align = alignFrom(text.align);
+  float boxW = box.maxX - box.minX, boxH = box.maxY - box.minY;
+  const Sized* t = textTexture(text.text(), text.fontSize, boxW, align);
+  if (!t) return;
+  float w = float(t->width) / scale_, h = float(t->height) / scale_;
+  float x = align == Align::Left ? box.minX : align == Align::Right ? box.maxX - w : box.minX + (boxW - w) * 0.5f;
+  copy(t->texture.get(), {x, box.minY + (boxH - h) * 0.5f, w, h}, text.color);
+}
+
+void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras) {
+  SDL_FRect dst = rectOf(box);
+  if (!hasBackground) fill(dst, kFieldBackground);
+  SDL_FRect border = dst;
+  Color edge = field.focused ? kFieldFocusBorder : kFieldBorder;
+  SDL_SetRenderDrawColor(renderer_, Uint8(edge.r * 255), Uint8(edge.g * 255), Uint8(edge.b * 255), 255);
+  SDL_RenderDrawRectF(renderer_, &border);
+
+  std::string composing = field.focused ? extras.composition : std::string();
+  float inner = std::max(1.f, dst.w - 2 * kFieldPadding);
+  float x = dst.x + kFieldPadding;
+  float textW = 0;
+  // One line, no wrapping: a text longer than the field shows its end, where the caret is.
+  auto place = [&](const std::string& piece, Color color, bool underline) {
+    if (piece.empty()) return;
+    const Sized* t = textTexture(piece, field.fontSize, 0, Align::Left);
+    if (!t) return;
+    float w = float(t->width) / scale_, h = float(t->height) / scale_;
+    float y = dst.y + (dst.h - h) * 0.5f;
+    float visible = std::min(w, std::max(0.f, inner - textW));
+    if (visible <= 0) return;
+    float hidden = w - visible;
+    SDL_Rect source{static_cast<int>(hidden * scale_), 0, static_cast<int>(visible * scale_), t->height};
+    copy(t->texture.get(), {x + textW, y, visible, h}, color, 0, SDL_FLIP_NONE, &source);
+    if (underline) fill({x + textW, y + h - 2, visible, 2}, color);
+    textW += visible;
+  };
+  const Sized* whole = field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize, 0, Align::Left);
+  if (whole && float(whole->width) / scale_ > inner) {
+    // Too long: draw the tail of the committed text, then the composition.
+    place(field.text() + composing, field.color, false);
+  } else {
+    place(field.text(), field.color, false);
+    place(composing, field.color, true);
+  }
+  bool caretOn = std::fmod(extras.seconds, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+  if (field.focused && caretOn) {
+    float caretH = std::min(dst.h - 8, field.fontSize * 1.1f);
+    fill({x + textW + 1, dst.y + (dst.h - caretH) * 0.5f, 2, caretH}, field.color);
+  }
+}
+
+}  // namespace sw

@@ -1,0 +1,257 @@
+#include "platform/window.h"
+
+#include <algorithm>
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "platform/text_layout.h"
+
+namespace sw {
+
+namespace {
+
+constexpr double kFrameCap = 1.0 / 60.0;
+constexpr Uint32 kHiddenWaitMs = 50;
+
+bool startVideo() {
+  // Only "keep the screen on" turns the screen saver off, as on a phone.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
+void stopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+
+bool shownRect(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
+
+}  // namespace
+
+std::optional<std::string> engineKeyName(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return "back";
+    case SDLK_LEFT:
+    case SDLK_a:
+      return "left";
+    case SDLK_RIGHT:
+    case SDLK_d:
+      return "right";
+    case SDLK_UP:
+    case SDLK_w:
+      return "up";
+    case SDLK_DOWN:
+    case SDLK_s:
+      return "down";
+    case SDLK_SPACE:
+      return "space";
+    case SDLK_TAB:
+      return "tab";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return "enter";
+    default:
+      return std::nullopt;
+  }
+}
+
+double clampFrameSeconds(double seconds) { return std::clamp(seconds, 0.0, kMaxFrameSeconds); }
+
+Slider* sliderAt(Engine& engine, float x, float y) {
+  if (!engine.scene()) return nullptr;
+  const auto& rects = engine.scene()->rects();
+  for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
+    Rect& r = **it;
+    auto* slider = r.gameObject().tryComponent<Slider>();
+    if (!slider || !shownRect(*slider) || !r.underCanvas()) continue;
+    if (r.screenBox().contains(x, y)) return slider;
+  }
+  return nullptr;
+}
+
+InputField* focusedField(Engine& engine) {
+  if (!engine.scene()) return nullptr;
+  for (Rect* r : engine.scene()->rects()) {
+    auto* field = r->gameObject().tryComponent<InputField>();
+    if (field && field->focused && shownRect(*field)) return field;
+  }
+  return nullptr;
+}
+
+GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string& error) : video_(startVideo(), stopVideo) {
+  if (!video_.ok()) {
+    error = std::string("no display to open the window on: ") + SDL_GetError();
+    return;
+  }
+  layout::Size size = options.size;
+  if (size.width <= 0 || size.height <= 0) {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, layout::kViewWidth, layout::kViewHeight};
+    size = layout::defaultWindowSize({usable.w, usable.h});
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow("Stairwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+  if (!window_) {
+    error = std::string("the window could not be opened: ") + SDL_GetError();
+    return;
+  }
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer_) {
+    error = std::string("no renderer for the window: ") + SDL_GetError();
+    return;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_.get(), &info) == 0) rendererName_ = info.name;
+  SDL_RenderSetLogicalSize(renderer_.get(), layout::kViewWidth, layout::kViewHeight);
+  SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+  frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts);
+  refreshScale();
+  SDL_StopTextInput();  // SDL starts it with the window; only a focused field wants it
+}
+
+GameWindow::~GameWindow() {
+  frame_.reset();  // textures before the renderer, the renderer before the window
+  renderer_.reset();
+  window_.reset();
+}
+
+void GameWindow::refreshScale() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  frame_->setOutputScale(layout::fit({w, h}).scale);
+}
+
+void GameWindow::toggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  refreshScale();
+}
+
+void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
+  Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  double clock = 0;
+  while (running_ && !engine.quitRequested() && !device.quitAsked()) {
+    SDL_Event event;
+    if (!visible_ && SDL_WaitEventTimeout(&event, kHiddenWaitMs)) handle(engine, event);
+    while (SDL_PollEvent(&event)) handle(engine, event);
+    if (!running_) break;
+    Uint64 now = SDL_GetPerformanceCounter();
+    double elapsed = double(now - last) / double(frequency);
+    last = now;
+    clock += elapsed;
+    engine.frame(clampFrameSeconds(elapsed));
+    if (audio && engine.scene()) audio->refreshVolumes(engine.scene()->soundSources());
+    device.reapChildren();
+    updateTextInput(engine);
+    if (visible_) {
+      frame_->draw(engine, {composition_, clock});
+      SDL_RenderPresent(renderer_.get());
+    }
+    double spent = double(SDL_GetPerformanceCounter() - now) / double(frequency);
+    // Also with vsync: some drivers report it and still return at once.
+    if (spent < kFrameCap) SDL_Delay(static_cast<Uint32>((kFrameCap - spent) * 1000.0));
+  }
+}
+
+void GameWindow::handle(Engine& engine, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshScale();
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) visible_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        visible_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      frame_->dropTextures();
+      break;
+    case SDL_KEYDOWN:
+      handleKey(engine, event.key, true);
+      break;
+    case SDL_KEYUP:
+      handleKey(engine, event.key, false);
+      break;
+    case SDL_MOUSEMOTION:
+      pointer(engine, event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      pointer(engine, event.button.x, event.button.y);
+      dragging_ = sliderAt(engine, float(event.button.x), float(event.button.y));
+      dragScene_ = engine.sceneSerial();
+      pointer(engine, event.button.x, event.button.y);
+      engine.input().pointerDown();
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      pointer(engine, event.button.x, event.button.y);
+      dragging_ = nullptr;
+      engine.input().pointerUp();
+      break;
+    case SDL_TEXTINPUT:
+      if (InputField* field = focusedField(engine)) field->setText(field->text() + text::sanitize(event.text.text));
+      composition_.clear();
+      break;
+    case SDL_TEXTEDITING:
+      composition_ = text::sanitize(event.edit.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool down) {
+  SDL_Keycode code = key.keysym.sym;
+  bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (down && (code == SDLK_F11 || (alt && code == SDLK_RETURN))) {
+    if (!key.repeat) toggleFullscreen();
+    return;
+  }
+  if (down && code == SDLK_BACKSPACE && composition_.empty()) {
+    if (InputField* field = focusedField(engine)) field->setText(text::dropLastCodePoint(field->text()));
+    return;
+  }
+  if (key.repeat) return;
+  if (auto name = engineKeyName(code)) engine.input().key(*name, down);
+}
+
+void GameWindow::pointer(Engine& engine, int x, int y) {
+  engine.input().pointerMove({float(x), float(y)});
+  if (!dragging_) return;
+  // The slider under the press follows the pointer until the button is let go.
+  if (!engine.scene() || engine.sceneSerial() != dragScene_ || !shownRect(*dragging_)) {
+    dragging_ = nullptr;
+    return;
+  }
+  Box box = dragging_->gameObject().component<Rect>().screenBox();
+  float width = box.maxX - box.minX;
+  float t = width > 0 ? std::clamp((float(x) - box.minX) / width, 0.f, 1.f) : 0.f;
+  dragging_->setValue(dragging_->minValue + t * (dragging_->maxValue - dragging_->minValue));
+}
+
+void GameWindow::updateTextInput(Engine& engine) {
+  InputField* field = focusedField(engine);
+  if (!field) {
+    if (SDL_IsTextInputActive()) SDL_StopTextInput();
+    composition_.clear();
+    return;
+  }
+  if (SDL_IsTextInputActive()) return;
+  Box box = field->gameObject().component<Rect>().screenBox();
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  SDL_RenderLogicalToWindow(renderer_.get(), box.minX, box.minY, &x0, &y0);
+  SDL_RenderLogicalToWindow(renderer_.get(), box.maxX, box.maxY, &x1, &y1);
+  SDL_Rect area{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  SDL_SetTextInputRect(&area);
+  SDL_StartTextInput();
+}
+
+}  // namespace sw

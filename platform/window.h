@@ -1,0 +1,74 @@
+#pragma once
+// The game window: a resizable portrait view, letterboxed in whatever size the window has,
+// feeding mouse, keys and text into the engine and drawing a frame after every engine frame.
+#include <optional>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/fonts.h"
+#include "platform/layout.h"
+#include "platform/renderer.h"
+#include "platform/sdl_handles.h"
+
+namespace sw {
+
+class Engine;
+class InputField;
+class Slider;
+
+struct WindowOptions {
+  layout::Size size;  // zero: fit the desktop
+  bool fullscreen = false;
+};
+
+// The engine's name for a key, or nothing for keys the game does not use.
+std::optional<std::string> engineKeyName(SDL_Keycode key);
+
+// The longest frame time given to the engine: after a stall the game slows down for a moment
+// instead of moving everything a long way in one step.
+inline constexpr double kMaxFrameSeconds = 1.0 / 15.0;
+double clampFrameSeconds(double seconds);
+
+class GameWindow {
+ public:
+  // Opens the window; ERROR is set (and ok() false) when there is no display to open it on.
+  GameWindow(const WindowOptions& options, FontSet& fonts, std::string& error);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  bool ok() const { return renderer_ != nullptr; }
+
+  // Runs frames until the window closes or the game quits.
+  void run(Engine& engine, DesktopDevice& device, MixerAudio* audio);
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  const std::string& rendererName() const { return rendererName_; }
+
+ private:
+  void handle(Engine& engine, const SDL_Event& event);
+  void handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool down);
+  void pointer(Engine& engine, int x, int y);
+  void updateTextInput(Engine& engine);
+  void toggleFullscreen();
+  void refreshScale();
+
+  sdl::Subsystem video_;
+  sdl::Window window_;
+  sdl::Renderer renderer_;
+  std::unique_ptr<FrameRenderer> frame_;
+  std::string rendererName_;
+  bool running_ = true;
+  bool visible_ = true;
+  Slider* dragging_ = nullptr;
+  int dragScene_ = -1;  // the scene the dragged slider belongs to
+  std::string composition_;
+};
+
+// The topmost shown slider under a view point, or null.
+Slider* sliderAt(Engine& engine, float x, float y);
+// The input field that has the keyboard, or null.
+InputField* focusedField(Engine& engine);
+
+}  // namespace sw

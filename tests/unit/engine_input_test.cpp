@@ -1,0 +1,164 @@
+// Pointer input: world taps go to the topmost active object with an enabled trigger area,
+// drags follow every frame while down and release on the up; UI buttons get press, release
+// and click; scripts can ask whether the pointer is over a UI element.
+#include <gtest/gtest.h>
+
+#include "engine/reflection.h"
+#include "engine/script.h"
+#include "tests/unit/engine_fixture.h"
+
+namespace sw {
+namespace {
+
+using test::EngineFixture;
+using Lines = std::vector<std::string>;
+
+// Logs its taps with what the engine says about UI under the pointer.
+class TapWitness : public Script {
+ public:
+  std::string label = "w";
+  void onTap() override { log(label + " tap" + (pointerOverUI() ? " over UI" : "")); }
+  void onDrag() override { log(label + " drag"); }
+  void onRelease() override { log(label + " release"); }
+  void Say(const std::string& text) { log(label + " " + text); }
+};
+
+const Registration tapWitnessRegistration = ComponentClass<TapWitness>("TapWitness")
+                                                .field("label", &TapWitness::label)
+                                                .op("Say", &TapWitness::Say);
+
+std::string thing(const std::string& name, const std::string& extra, const std::string& components = "") {
+  return R"({ "name": ")" + name + R"(", )" + extra + R"( "components": [ { "type": "TriggerArea", "size": [2, 2] }, )" +
+         components + R"({ "type": "TapWitness", "label": ")" + name + R"(" } ] })";
+}
+
+void tapAt(EngineFixture& f, Vec3 world) {
+  f.engine().input().pointerMove(f.engine().worldToScreen(world));
+  f.engine().input().pointerDown();
+  f.engine().input().pointerUp();
+  f.frames(1);
+}
+
+struct TapCase {
+  const char* name;
+  std::string objects;  // all overlap at the origin
+  const char* tapped;   // label of the one that gets the tap, or "" for none
+};
+
+class Taps : public testing::TestWithParam<TapCase> {};
+
+TEST_P(Taps, GoToTheTopmostShownObject) {
+  const TapCase& c = GetParam();
+  EngineFixture f;
+  f.loadOrFail(R"({ "objects": [ { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] }, )" +
+               c.objects + " ] }");
+  f.frames(1);
+  f.take();
+  tapAt(f, {0.5f, 0.5f, 0});
+  Lines lines = f.take();
+  Lines taps;
+  for (auto& l : lines)
+    if (l.find(" tap") != std::string::npos) taps.push_back(l);
+  if (std::string(c.tapped).empty()) {
+    EXPECT_TRUE(taps.empty()) << testing::PrintToString(lines);
+  } else {
+    EXPECT_EQ(taps, (Lines{"2 log " + std::string(c.tapped) + " tap"}));
+  }
+}
+
+const TapCase kTaps[] = {
+    {"LaterInSceneOrderOnTop", thing("First", "") + ", " + thing("Second", ""), "Second"},
+    {"HigherSortingOrderOnTop",
+     thing("Front", "", R"({ "type": "SpriteRenderer", "order": 5 }, )") + ", " + thing("Back", ""), "Front"},
+    {"NearerToTheCameraOnTop", thing("Near", R"("position": [0, 0, -1],)") + ", " +
+                                   thing("Far", "", R"({ "type": "SpriteRenderer", "order": 9 }, )"), "Near"},
+    {"InactiveIsSkipped", thing("Below", "") + ", " + thing("Hidden", R"("active": false,)"), "Below"},
+    {"InactiveParentHidesTheChild",
+     thing("Below", "") + R"(, { "name": "Box", "active": false, "children": [ )" + thing("Inside", "") + " ] }", "Below"},
+    {"DisabledAreaIsSkipped",
+     thing("Below", "") + R"(, { "name": "Off", "components": [ { "type": "TriggerArea", "size": [2, 2], "enabled": false },
+        { "type": "TapWitness", "label": "Off" } ] })", "Below"},
+    {"OutsideTheBoxNothing", R"({ "name": "Away", "position": [5, 0], "components": [ { "type": "TriggerArea" },
+        { "type": "TapWitness", "label": "Away" } ] })", ""},
+    {"ObjectWithoutAreaIsNotTapped", R"({ "name": "Bare", "components": [ { "type": "TapWitness", "label": "Bare" } ] })", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Engine, Taps, testing::ValuesIn(kTaps),
+                         [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+const char* kStage = R"({ "objects": [
+  { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
+  { "name": "Item", "components": [ { "type": "TriggerArea", "size": [2, 2] }, { "type": "TapWitness", "label": "item" } ] },
+  { "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "Button", "components": [ { "type": "Rect", "pos": [0, 0], "size": [200, 100] }, { "type": "Image" },
+          { "type": "Button",
+            "onPress": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "button press" } ],
+            "onRelease": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "button release" } ],
+            "onClick": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "button click" } ] } ] },
+      { "name": "Glass", "components": [ { "type": "Rect", "pos": [0, -400], "size": [200, 100] },
+          { "type": "Image", "raycastTarget": false } ] } ] } ] })";
+
+TEST(Pointer, ButtonAndWorldBothGetTheDownAndTheScriptCanAskAboutUI) {
+  EngineFixture f;
+  f.loadOrFail(kStage);
+  f.frames(1);
+  f.take();
+  // The button sits over the item: the button is pressed and the item is tapped as well.
+  f.engine().input().pointerMove({360, 640});
+  f.engine().input().pointerDown();
+  f.frames(2);
+  f.engine().input().pointerUp();
+  f.frames(1);
+  Lines expected = {"2 log item button press", "2 log item tap over UI", "2 log item drag", "3 log item drag",
+                    "4 log item button release", "4 log item button click", "4 log item release"};
+  EXPECT_EQ(f.take(), expected);
+}
+
+TEST(Pointer, ReleasedAwayFromTheButtonIsNoClick) {
+  EngineFixture f;
+  f.loadOrFail(kStage);
+  f.frames(1);
+  f.take();
+  f.engine().input().pointerMove({360, 640});
+  f.engine().input().pointerDown();
+  f.engine().input().pointerMove({20, 20});
+  f.engine().input().pointerUp();
+  f.frames(1);
+  EXPECT_EQ(f.take(), (Lines{"2 log item button press", "2 log item tap over UI", "2 log item button release",
+                                "2 log item release"}));
+}
+
+TEST(Pointer, OverUIOnlyForShownElementsThatCatchThePointer) {
+  EngineFixture f;
+  f.loadOrFail(kStage);
+  Engine& e = f.engine();
+  auto overAt = [&](Vec2 p) {
+    e.input().pointerMove(p);
+    f.frames(1);
+    return e.pointerOverUI();
+  };
+  EXPECT_TRUE(overAt({360, 640}));
+  EXPECT_FALSE(overAt({360, 1040})) << "an image that lets the pointer through";
+  EXPECT_FALSE(overAt({20, 20}));
+  f.object("UI/Button").SetActive(false);
+  EXPECT_FALSE(overAt({360, 640}));
+}
+
+TEST(Pointer, DeactivatedWhileDraggedGetsNoDragOrRelease) {
+  EngineFixture f;
+  f.loadOrFail(kStage);
+  f.object("UI").SetActive(false);
+  f.frames(1);
+  f.take();
+  f.engine().input().pointerMove({360, 640});
+  f.engine().input().pointerDown();
+  f.frames(1);
+  f.object("Item").SetActive(false);
+  f.frames(1);
+  f.engine().input().pointerUp();
+  f.frames(1);
+  EXPECT_EQ(f.take(), (Lines{"2 log item tap", "2 log item drag", "2 active Item false"}));
+}
+
+}  // namespace
+}  // namespace sw

@@ -1,0 +1,79 @@
+// Sound through the mixer: one channel per source, a new clip restarts its source, and a
+// machine without an audio device stays silent with one log line.
+#include "engine/components.h"
+#include "platform/audio.h"
+#include "tests/unit/platform_fixture.h"
+
+namespace {
+
+const std::string kRecipes = std::string(STAIRWELL_SOURCE_DIR) + "/assets/sounds";
+
+struct Source {
+  sw::SoundSource s;
+  explicit Source(const std::string& clip, bool loop = false) {
+    s.attached();
+    s.clip.name = clip;
+    s.loop = loop;
+  }
+};
+
+class ScopedAudioDriver {
+ public:
+  explicit ScopedAudioDriver(const char* name) {
+    if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
+    setenv("SDL_AUDIODRIVER", name, 1);
+  }
+  ~ScopedAudioDriver() {
+    if (old_.empty())
+      unsetenv("SDL_AUDIODRIVER");
+    else
+      setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
+  }
+
+ private:
+  std::string old_;
+};
+
+TEST(PlatformAudio, EachSourcePlaysOnItsOwnChannel) {
+  ScopedAudioDriver driver("dummy");
+  std::vector<std::string> log;
+  sw::MixerAudio audio(kRecipes, [&](const std::string& line) { log.push_back(line); });
+  if (!audio.deviceOpen()) GTEST_SKIP() << "no audio device here";
+  Source drone("drone_stairwell", true), step("footstep"), none("no_such_clip");
+  audio.play(drone.s);
+  audio.play(step.s);
+  EXPECT_TRUE(audio.isPlaying(drone.s));
+  EXPECT_TRUE(audio.isPlaying(step.s));
+  audio.play(step.s);  // again: restarts, the drone goes on
+  EXPECT_TRUE(audio.isPlaying(drone.s));
+  EXPECT_TRUE(audio.isPlaying(step.s));
+  audio.stop(drone.s);
+  EXPECT_FALSE(audio.isPlaying(drone.s));
+  EXPECT_TRUE(audio.isPlaying(step.s));
+  step.s.clip.name = "no_such_clip";  // a source given a clip without a recipe falls silent
+  audio.play(step.s);
+  EXPECT_FALSE(audio.isPlaying(step.s));
+  audio.play(none.s);
+  EXPECT_FALSE(audio.isPlaying(none.s));
+  audio.play(drone.s);
+  audio.stopAll();
+  EXPECT_FALSE(audio.isPlaying(drone.s));
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
+TEST(PlatformAudio, NoDeviceMeansSilenceAndOneLogLine) {
+  ScopedAudioDriver driver("no_such_driver");
+  std::vector<std::string> log;
+  sw::MixerAudio audio(kRecipes, [&](const std::string& line) { log.push_back(line); });
+  EXPECT_FALSE(audio.deviceOpen());
+  Source step("footstep");
+  audio.play(step.s);
+  audio.setListenerVolume(0.5f);
+  EXPECT_FALSE(audio.isPlaying(step.s));
+  EXPECT_TRUE(audio.hasClip("footstep"));
+  EXPECT_FALSE(audio.hasClip("no_such_clip"));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("silent"), std::string::npos);
+}
+
+}  // namespace

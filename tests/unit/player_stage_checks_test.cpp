@@ -1,0 +1,97 @@
+// `stairwell check` on stages that miss what the character, its hub and the ladders touch: each
+// problem names its scene, object, component and field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/checker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = STAIRWELL_SOURCE_DIR;
+
+// The problems with the fixture folder's path cut from the scene label.
+std::vector<std::string> problemsOf(const fs::path& dir) {
+  std::vector<std::string> problems = sw::checkStages(dir, kSource / "assets");
+  const std::string prefix = (dir / "").string();
+  for (std::string& p : problems)
+    if (p.rfind(prefix, 0) == 0) p.erase(0, prefix.size());
+  return problems;
+}
+
+TEST(PlayerStageChecks, ReportsEachMissingClipAndObjectWithItsPlace) {
+  const std::vector<std::string> expected = {
+      "sound_numbers.json: object Girl, component Player_Sc, field Sound_Manager: sound 11 has no clip in "
+      "Sound_Manager, which holds 11",
+      "sound_numbers.json: object Pad, component Button, field onClick: sound 5 has no clip in "
+      "Sound_Manager2, which "
+      "holds 2",
+      "sound_numbers.json: object Pad, component Button, field onPress: sound 9 has no clip in Bgm_Manager, "
+      "which "
+      "holds 5",
+      "sound_numbers.json: object Girl, component Player_Sc, field Audio_List: clip 3 is played (by Pad) but "
+      "the list "
+      "holds 3",
+      "sound_numbers.json: object Pad, component Button, field onPress: sound 1 has no clip in Sounds3, "
+      "which holds 1",
+      "missing_objects.json: object Girl, component Player_Sc, field Hint_Obj: not set: hidden on the first "
+      "frame and "
+      "on every contact leave",
+      "missing_objects.json: object Girl, component Player_Sc, field PopUp: not set: the first frame shows "
+      "the stage "
+      "comment in it",
+      "missing_objects.json: object Girl, component Player_Sc, field Fade: not set: every stage holds a fade "
+      "panel",
+      "missing_objects.json: object Girl, component Player_Sc, field Nose_Img: not set: an \"is_Dead\" area "
+      "switches "
+      "the overlay on",
+      "missing_objects.json: object Girl, component Player_Sc, field Audio_List: clip 2 is played (by Girl) "
+      "but the "
+      "list holds 2",
+      "missing_objects.json: object Girl, component Player_Sc, field is_Dream_Evnet: not set: a dream stage "
+      "resets it "
+      "on an \"is_Dead\" area",
+      "missing_objects.json: object Girl, component Player_Sc, field Obj_Manager: the stage has a \"KeyPad\" "
+      "or "
+      "\"Ev_Bt\" area but no active object tagged Obj_Manager",
+      "missing_objects.json: object Girl, component Player_Sc, field Up_Bt: not set: an \"Up\" area shows it",
+      "missing_objects.json: object Ladder, component Up_Down_Obj_Sc: missing: leaving its \"Up\" area "
+      "UpArea on the "
+      "upper floor switches the ladder",
+      "missing_objects.json: object Top, component Up_Down_Obj_Sc, field down_Obj: not set",
+      "missing_objects.json: object End, component SaDari_sc, field UP_Box2: not set: the ladder switch "
+      "stops here",
+      "missing_objects.json: object End, component SaDari_sc, field Down_Box1: not set: the ladder switch "
+      "stops here",
+      "missing_objects.json: object End, component SaDari_sc, field Down_Box2: not set: the ladder switch "
+      "stops here",
+      "missing_objects.json: object End, component SaDari_sc, field Up_Obj: not set: the ladder switch stops "
+      "here",
+      "missing_objects.json: object End, component SaDari_sc, field Down_Obj: not set: the ladder switch "
+      "stops here",
+      "missing_objects.json: object Girl, component Player_Sc, field Nose_Img: not set: the death events "
+      "switch the "
+      "overlay on",
+      "missing_objects.json: object Girl, component Player_Sc, field Audio_List: clip 2 is played (by "
+      "Killer) but the "
+      "list holds 2",
+  };
+  // Other subsystems check the same stages, so their lines may come in between; clean.json, the
+  // first scene of the list, holds every panel and clip it uses and has no line at all.
+  const std::vector<std::string> found = problemsOf(kSource / "tests/scenarios/player/stage_check");
+  for (const std::string& line : expected)
+    EXPECT_NE(std::find(found.begin(), found.end(), line), found.end()) << "missing: " << line;
+  for (const std::string& line : found) EXPECT_NE(line.rfind("clean.json", 0), 0u) << line;
+}
+
+TEST(PlayerStageChecks, StagesWithEveryPanelAndClipPass) {
+  for (const char* dir : {"fade_scenes", "walkthrough"})
+    EXPECT_EQ(problemsOf(kSource / "tests/scenarios/player" / dir), std::vector<std::string>{}) << dir;
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The world scripts' stage checks on a fixture build: a scene whose data fits every world script
+// (no problems) and one whose objects each hold the faults the checks must name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/checker.h"
+#include "engine/engine.h"
+#include "engine/preferences.h"
+#include "engine/scene.h"
+#include "engine/scene_loader.h"
+#include "engine/services.h"
+#include "world/world_checks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = STAIRWELL_SOURCE_DIR;
+const fs::path kFixture = kSource / "tests/scenarios/world/stage_checks";
+
+std::vector<std::string> readLines(const fs::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// The world checks alone, scene by scene, labelled with the scene's file name.
+std::vector<std::string> worldProblems() {
+  auto prefs = sw::makeMemoryPreferences();
+  sw::SilentAudio audio((kSource / "assets/sounds").string());
+  sw::EngineSetup setup;
+  setup.scenesDir = kFixture;
+  setup.assetsDir = kSource / "assets";
+  setup.prefs = prefs.get();
+  setup.audio = &audio;
+  sw::Engine engine(setup);
+  EXPECT_FALSE(engine.readBuildList());
+  std::vector<std::string> problems;
+  for (size_t i = 0; i < engine.buildList().size(); ++i) {
+    auto result = sw::loadSceneFile(engine, kFixture / engine.buildList()[i], static_cast<int>(i));
+    EXPECT_TRUE(result.scene) << engine.buildList()[i];
+    if (!result.scene) continue;
+    result.scene->index();
+    sw::CheckReport report;
+    report.setScene(engine.buildList()[i]);
+    sw::world_checks::checkWorldStage(engine, *result.scene, report);
+    problems.insert(problems.end(), report.problems().begin(), report.problems().end());
+  }
+  return problems;
+}
+
+TEST(WorldStageChecks, NamesEveryFaultWithItsPlace) {
+  auto actual = worldProblems();
+  if (std::getenv("STAIRWELL_UPDATE_EXPECTED")) {
+    std::ofstream out(kFixture / "expected_problems.txt");
+    for (auto& line : actual) out << line << '\n';
+    return;
+  }
+  EXPECT_EQ(actual, readLines(kFixture / "expected_problems.txt"));
+}
+
+// `stairwell check` runs the world checks among the others.
+TEST(WorldStageChecks, RunByTheStageChecker) {
+  auto all = sw::checkStages(kFixture, kSource / "assets");
+  for (const std::string& expected : readLines(kFixture / "expected_problems.txt")) {
+    bool found = false;
+    for (const std::string& line : all) found = found || line.ends_with(expected.substr(expected.find(':')));
+    EXPECT_TRUE(found) << expected;
+  }
+}
+
+}  // namespace
