@@ -51,7 +51,7 @@ const char* kCanvas = R"(
 std::string busyScene() {
   std::string text = R"({ "objects": [
     { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera", "size": 6.4 } ] },
-    )";
+    { "name": "Wall", "position": [0, 0, 5], "components": [ { "type": "SpriteRenderer", "sprite": "front/wall.svg", "size": [8, 14] } ] },)";
   for (int i = 0; i < 300; ++i) text += spriteObject(i) + ",";
   return text + kCanvas + "] }";
 }

@@ -34,7 +34,8 @@ void registerBuiltinTypes(TypeRegistry& registry) {
   add(ComponentClass<Camera>("Camera")
           .field("size", &Camera::size)
           .field("follow", &Camera::follow)
-          .field("followOffset", &Camera::followOffset));
+          .field("followOffset", &Camera::followOffset)
+          .field("rig", &Camera::rig));
   add(ComponentClass<Canvas>("Canvas"));
   add(ComponentClass<Rect>("Rect").field("pos", &Rect::pos).field("size", &Rect::size));
   add(ComponentClass<Image>("Image")

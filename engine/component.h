@@ -7,6 +7,7 @@ namespace sw {
 class GameObject;
 class Engine;
 class Scene;
+class Script;
 
 class Component {
  public:
@@ -29,6 +30,8 @@ class Component {
 
   // Called once when attached to its object, before any field is set.
   virtual void attached() {}
+  // The script this component is, if it is one (cheaper than a cast on the hot paths).
+  virtual Script* asScript() { return nullptr; }
 
  private:
   friend class GameObject;

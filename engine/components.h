@@ -59,6 +59,9 @@ class Camera : public Component {
   float size = 6.4f;  // half height in world units
   ObjectRef follow;   // a camera rig's target, followed while the rig is the active one
   Vec3 followOffset{0, 0, -10};
+  // A rig is not drawn through: it lends its place to the main camera while it is the live rig
+  // (the most recently activated active one). See Scene::liveRig.
+  bool rig = false;
 };
 
 // Screen-space UI root of 720 x 1280 reference pixels.

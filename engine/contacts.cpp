@@ -29,16 +29,16 @@ std::pair<TriggerArea*, TriggerArea*> ordered(TriggerArea* a, TriggerArea* b) {
 void ContactWorld::rebuild(const std::vector<TriggerArea*>& areas) {
   areas_ = areas;
   sweep_.clear();
-  for (TriggerArea* a : areas_) sweep_.push_back({a, {}, false});
+  for (TriggerArea* a : areas_) sweep_.push_back({a, {}, false, hasBody(a->gameObject())});
   current_.clear();
   previous_.clear();
 }
 
-bool ContactWorld::mayTouch(const TriggerArea& a, const TriggerArea& b) {
-  const GameObject& x = a.gameObject();
-  const GameObject& y = b.gameObject();
-  if (&x == &y || x.isAncestorOf(y) || y.isAncestorOf(x)) return false;
-  return hasBody(x) || hasBody(y);
+bool ContactWorld::mayTouch(const Entry& a, const Entry& b) {
+  if (!a.body && !b.body) return false;
+  const GameObject& x = a.area->gameObject();
+  const GameObject& y = b.area->gameObject();
+  return &x != &y && !x.isAncestorOf(y) && !y.isAncestorOf(x);
 }
 
 const std::vector<ContactEvent>& ContactWorld::step() {
@@ -65,7 +65,7 @@ const std::vector<ContactEvent>& ContactWorld::step() {
       const Entry& b = sweep_[j];
       if (!b.live || b.box.minX > a.box.maxX) break;
       if (b.box.minY > a.box.maxY || a.box.minY > b.box.maxY) continue;
-      if (mayTouch(*a.area, *b.area)) current_.push_back(ordered(a.area, b.area));
+      if (mayTouch(a, b)) current_.push_back(ordered(a.area, b.area));
     }
   }
   std::sort(current_.begin(), current_.end(), byIds);
@@ -90,16 +90,16 @@ const std::vector<ContactEvent>& ContactWorld::step() {
 }
 
 std::vector<std::pair<TriggerArea*, TriggerArea*>> ContactWorld::allPairsOverlaps() const {
+  // Each box once, then every pair: the plain search the sweep must agree with and beat.
+  std::vector<Entry> entries;
+  entries.reserve(areas_.size());
+  for (TriggerArea* a : areas_)
+    if (isLive(*a)) entries.push_back({a, a->worldBox(), true, hasBody(a->gameObject())});
   std::vector<std::pair<TriggerArea*, TriggerArea*>> pairs;
-  for (size_t i = 0; i < areas_.size(); ++i) {
-    if (!isLive(*areas_[i])) continue;
-    Box a = areas_[i]->worldBox();
-    for (size_t j = i + 1; j < areas_.size(); ++j) {
-      if (!isLive(*areas_[j])) continue;
-      if (a.overlaps(areas_[j]->worldBox()) && mayTouch(*areas_[i], *areas_[j]))
-        pairs.push_back(ordered(areas_[i], areas_[j]));
-    }
-  }
+  for (size_t i = 0; i < entries.size(); ++i)
+    for (size_t j = i + 1; j < entries.size(); ++j)
+      if (entries[i].box.overlaps(entries[j].box) && mayTouch(entries[i], entries[j]))
+        pairs.push_back(ordered(entries[i].area, entries[j].area));
   std::sort(pairs.begin(), pairs.end(), byIds);
   return pairs;
 }

@@ -33,8 +33,9 @@ class ContactWorld {
     TriggerArea* area;
     Box box;
     bool live;
+    bool body;  // the object or an ancestor carries a Body2D (fixed once the scene is built)
   };
-  static bool mayTouch(const TriggerArea& a, const TriggerArea& b);
+  static bool mayTouch(const Entry& a, const Entry& b);
 
   std::vector<TriggerArea*> areas_;
   std::vector<Entry> sweep_;

@@ -142,7 +142,7 @@ void Engine::frame(double realSeconds) {
 void Engine::forEachScript(GameObject& object, const char* callback,
                            const std::function<void(Script&)>& f) {
   for (size_t i = 0; i < object.components().size(); ++i) {
-    auto* script = dynamic_cast<Script*>(object.components()[i].get());
+    Script* script = object.components()[i]->asScript();
     if (!script || !script->created() || !script->enabled()) continue;
     if (loadPending() || !object.activeInHierarchy()) return;
     object.scene().ensureStarted(*script);
@@ -217,6 +217,13 @@ void Engine::followCameras() {
     camera->gameObject().setPosition({p.x + camera->followOffset.x, p.y + camera->followOffset.y,
                                       camera->followOffset.z});
   }
+  // The main camera shows the live rig's view; its own depth stays, so what rides on it keeps
+  // its place in front of the world.
+  Camera* main = scene_->mainCamera();
+  Camera* rig = scene_->liveRig();
+  if (!main || !rig || main == rig) return;
+  Vec3 view = rig->gameObject().position();
+  main->gameObject().setPosition({view.x, view.y, main->gameObject().position().z});
 }
 
 void Engine::setTimeScale(float scale) {

@@ -82,8 +82,23 @@ std::vector<GameObject*> Scene::findPath(const std::string& path) const {
 
 Camera* Scene::mainCamera() const {
   for (Camera* c : cameras_)
-    if (c->enabled() && c->gameObject().activeInHierarchy()) return c;
-  return nullptr;
+    if (!c->rig && c->enabled() && c->gameObject().activeInHierarchy()) return c;
+  return liveRig();
+}
+
+Camera* Scene::liveRig() const {
+  Camera* live = nullptr;
+  long liveActivation = -1;
+  for (Camera* c : cameras_) {
+    if (!c->rig || !c->enabled() || !c->gameObject().activeInHierarchy()) continue;
+    auto it = cameraActivations_.find(c);
+    const long activation = it == cameraActivations_.end() ? 0 : it->second;
+    if (activation > liveActivation) {
+      live = c;
+      liveActivation = activation;
+    }
+  }
+  return live;
 }
 
 void Scene::createScriptsOf(GameObject& object) {
@@ -109,6 +124,7 @@ void Scene::createActiveScripts() {
 void Scene::activated(GameObject& object) {
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (!o.activeSelf()) return;
+    if (auto* camera = o.tryComponent<Camera>()) cameraActivations_[camera] = ++activationCount_;
     createScriptsOf(o);
     for (size_t i = 0; i < o.children().size(); ++i) visit(*o.children()[i]);
   };

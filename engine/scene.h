@@ -61,7 +61,12 @@ class Scene {
   const std::vector<SoundSource*>& soundSources() const { return sounds_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Rect*>& rects() const { return rects_; }
-  Camera* mainCamera() const;  // the first active camera
+  // The first active camera that is not a rig (with none, the live rig): the view that is drawn
+  // and that turns screen points into world points.
+  Camera* mainCamera() const;
+  // The active rig activated most recently (rigs active since the load rank in scene order, the
+  // first one first); null when no rig is active. The main camera takes its place every frame.
+  Camera* liveRig() const;
 
   // Named float properties of the sky material of the scene's render settings: scripts write
   // them, the renderer reads them (the background fade's "_Value"). Unset until written.
@@ -93,6 +98,8 @@ class Scene {
   std::unique_ptr<ContactWorld> contacts_;
   Scheduler scheduler_;
   std::map<std::string, float> skyFloats_;
+  std::map<const Camera*, long> cameraActivations_;  // the last activation of each camera, from 1
+  long activationCount_ = 0;
 };
 
 }  // namespace sw

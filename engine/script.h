@@ -28,6 +28,7 @@ class Script : public Component {
   virtual void onDrag() {}
   virtual void onRelease() {}
 
+  Script* asScript() override { return this; }
   bool created() const { return created_; }
   bool started() const { return started_; }
 

@@ -162,7 +162,9 @@ SDL_Texture* FrameRenderer::spriteTexture(Engine& engine, const std::string& pat
     engine.warnOnce("svg:" + path, "sprite " + path + " is not a drawable SVG file: drawing a placeholder");
     return nullptr;
   }
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  // The rasteriser gives RGBA bytes; the renderers' fast blending paths want ARGB8888.
+  sdl::Surface argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, argb ? argb.get() : surface.get()));
   if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   entry.width = w;
   entry.height = h;

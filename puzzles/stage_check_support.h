@@ -79,4 +79,7 @@ inline void requireSound(const Panel& panel, const char* tag, int num, const std
                              std::to_string(clips->AudioList.Count()));
 }
 
+// The valve panel's rules (valve_stage_checks.cpp).
+void checkValves(const Scene& scene, CheckReport& report);
+
 }  // namespace sw::puzzle_checks

@@ -1,8 +1,8 @@
 // `stairwell check` rules for the lock panels: the dial and the button pad, the valves, the
 // symbol rows, the clock and the cabinet, the generator and the typed answer. Each rule names
 // the data that would otherwise fail only when a player reaches the panel, or make it unsolvable.
-#include <array>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/checker.h"
@@ -157,13 +157,6 @@ void checkTypedAnswer(const Panel& panel, const Text_Box_Sc1& box) {
   requireSound(panel, "Sound_Manager2", kAnswerWrongSound);
   requireSound(panel, "Sound_Manager2", kAnswerRightSound);
 }
-
-}  // namespace
-
-// In valve_stage_checks.cpp.
-void checkValves(const Scene& scene, CheckReport& report);
-
-namespace {
 
 void checkPanels(Engine&, const Scene& scene, CheckReport& report) {
   forEach<dial_Num_Sc>(scene, "dial_Num_Sc", report, checkDial);

@@ -11,9 +11,7 @@
 #include "puzzles/Last_Puzzle_Sc.h"
 #include "puzzles/stage_check_support.h"
 
-namespace sw {
-
-using namespace puzzle_checks;
+namespace sw::puzzle_checks {
 
 namespace {
 
@@ -107,4 +105,4 @@ void checkValves(const Scene& scene, CheckReport& report) {
   forEach<Last_Puzzle_Sc>(scene, "Last_Puzzle_Sc", report, checkValvePanel);
 }
 
-}  // namespace sw
+}  // namespace sw::puzzle_checks

@@ -80,16 +80,16 @@ void Event_Sc::arrivalRules(bool first, bool second) {
   if (Event_num == kArriveAndVanish && second) {
     popUpIfSet(*playerSc, Event_PopUp_Text);
     secondSoundIfSet(*playerSc, play_Sound_num2);
-    if (ObjectRef first_target = Evnt_Obj_List[0])
-      first_target->component<Animator>().SetTrigger(Event_Anim_Text_0);
+    if (ObjectRef firstTarget = Evnt_Obj_List[0])
+      firstTarget->component<Animator>().SetTrigger(Event_Anim_Text_0);
     gameObject().SetActive(false);
   }
   if (Event_num == kAnimateFirstAndVanish && (first || second)) {
     popUpIfSet(*playerSc, Event_PopUp_Text);
     secondSoundIfSet(*playerSc, play_Sound_num2);
-    ObjectRef first_target = Evnt_Obj_List[0];
-    if (first_target && !Event_Anim_Text_0.empty()) {
-      Animator& animator = first_target->component<Animator>();
+    ObjectRef firstTarget = Evnt_Obj_List[0];
+    if (firstTarget && !Event_Anim_Text_0.empty()) {
+      Animator& animator = firstTarget->component<Animator>();
       // The first character restarts a trigger that may still be pending.
       if (first) animator.ResetTrigger(Event_Anim_Text_0);
       animator.SetTrigger(Event_Anim_Text_0);
@@ -98,9 +98,9 @@ void Event_Sc::arrivalRules(bool first, bool second) {
     if (first) log("ddd");
   }
   if (Event_num == kAnimateFirstEveryTime && first) {
-    ObjectRef first_target = Evnt_Obj_List[0];
-    if (first_target && !Event_Anim_Text_0.empty())
-      first_target->component<Animator>().SetTrigger(Event_Anim_Text_0);
+    ObjectRef firstTarget = Evnt_Obj_List[0];
+    if (firstTarget && !Event_Anim_Text_0.empty())
+      firstTarget->component<Animator>().SetTrigger(Event_Anim_Text_0);
     log("사다리이벤트");
   }
 }

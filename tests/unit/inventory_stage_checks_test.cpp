@@ -18,19 +18,21 @@
 namespace {
 
 const std::filesystem::path kSource = STAIRWELL_SOURCE_DIR;
-const std::filesystem::path kFixture = kSource / "tests/scenarios/inventory/stage_check";
+const std::filesystem::path kCases = kSource / "tests/scenarios/inventory";
+const std::filesystem::path kFixture = kCases / "stage_check";
 
 // The problems of the inventory's rules on one fixture scene, with the scene label left out.
-std::vector<std::string> inventoryProblems(const std::string& file) {
+std::vector<std::string> inventoryProblems(const std::string& file,
+                                           const std::filesystem::path& dir = kFixture) {
   auto prefs = sw::makeMemoryPreferences();
   sw::SilentAudio audio((kSource / "assets/sounds").string());
   sw::EngineSetup setup;
-  setup.scenesDir = kFixture;
+  setup.scenesDir = dir;
   setup.assetsDir = kSource / "assets";
   setup.prefs = prefs.get();
   setup.audio = &audio;
   sw::Engine engine(setup);
-  sw::SceneLoadResult result = sw::loadSceneFile(engine, kFixture / file, 0);
+  sw::SceneLoadResult result = sw::loadSceneFile(engine, dir / file, 0);
   for (const std::string& error : result.errors) ADD_FAILURE() << error;
   if (!result.scene) return {};
   result.scene->index();
@@ -86,6 +88,13 @@ TEST(InventoryStageChecks, BrokenStageShowsEveryFaultAtItsPlace) {
                        "its creation cannot find the manager");
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(inventoryProblems("broken.json"), expected);
+}
+
+// The stage of the lost-item case: the character's list names a fifth slot.
+TEST(InventoryStageChecks, DisagreeingSlotListsAreFlagged) {
+  EXPECT_EQ(inventoryProblems("scene.json", kCases / "lost_item_kept"),
+            std::vector<std::string>{
+                "object Player, component Player_Sc, field item_slot_list: holds 5 slots; the bar has 4"});
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // trace must match expected.txt line by line. A line "..." in expected.txt stands for any run
 // of lines, but never for an error line: an engine error that a case did not declare fails it.
 // STAIRWELL_UPDATE_EXPECTED=1 writes the actual traces into expected.txt (review them!).
+// A case with a file "scenes" (a folder under the source root, e.g. `scenes`) plays that
+// folder's build list instead: the headless playthroughs of the whole game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +41,12 @@ TEST_P(Scenario, TraceMatches) {
   const fs::path dir = GetParam();
   sw::RunOptions options;
   options.scenesDir = dir;
+  // A playthrough runs the game's own scenes: its "scenes" file names their folder.
+  if (fs::exists(dir / "scenes")) {
+    std::string folder = readFile(dir / "scenes");
+    folder.erase(folder.find_last_not_of(" \n\r\t") + 1);
+    options.scenesDir = kSource / folder;
+  }
   options.assetsDir = fs::exists(dir / "assets") ? dir / "assets" : kSource / "assets";
   options.seed = 1;
   if (fs::exists(dir / "prefs.json")) {
