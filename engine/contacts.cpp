@@ -58,14 +58,16 @@ const std::vector<ContactEvent>& ContactWorld::step() {
     sweep_[j] = moving;
   }
   current_.clear();
-  for (size_t i = 0; i < sweep_.size(); ++i) {
+  const size_t n = sweep_.size();
+  for (size_t i = 0; i < n; ++i) {
     const Entry& a = sweep_[i];
     if (!a.live) break;  // dead entries sort last
-    for (size_t j = i + 1; j < sweep_.size(); ++j) {
+    // Dead entries start at kFar, beyond every live box: the x test ends the run there too.
+    for (size_t j = i + 1; j < n && sweep_[j].box.minX <= a.box.maxX; ++j) {
       const Entry& b = sweep_[j];
-      if (!b.live || b.box.minX > a.box.maxX) break;
-      if (b.box.minY > a.box.maxY || a.box.minY > b.box.maxY) continue;
-      if (mayTouch(a, b)) current_.push_back(ordered(a.area, b.area));
+      // Most candidates fail in y; one combined test keeps the branch predictable.
+      if ((b.box.minY <= a.box.maxY) & (a.box.minY <= b.box.maxY) && mayTouch(a, b))
+        current_.push_back(ordered(a.area, b.area));
     }
   }
   std::sort(current_.begin(), current_.end(), byIds);

@@ -74,11 +74,14 @@ float GameObject::rotation() const {
 }
 
 Vec3 GameObject::transformPoint(Vec3 local) const {
-  const float radians = rotationZ_ * 3.14159265358979f / 180.f;
-  const float c = std::cos(radians), s = std::sin(radians);
   const float x = local.x * scale_.x, y = local.y * scale_.y;
-  Vec3 p{localPosition_.x + c * x - s * y, localPosition_.y + s * x + c * y,
-         localPosition_.z + local.z};
+  Vec3 p{localPosition_.x + x, localPosition_.y + y, localPosition_.z + local.z};
+  if (rotationZ_ != 0) {  // most objects are not turned: spare them the trigonometry
+    const float radians = rotationZ_ * 3.14159265358979f / 180.f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    p.x = localPosition_.x + c * x - s * y;
+    p.y = localPosition_.y + s * x + c * y;
+  }
   return parent_ ? parent_->transformPoint(p) : p;
 }
 

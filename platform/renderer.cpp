@@ -38,6 +38,30 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& file) {
   return text.str();
 }
 
+sdl::Surface loadSvg(const std::string& svg, int width, int height) {
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!source) return nullptr;
+  sdl::Surface surface(IMG_LoadSizedSVG_RW(source, width, height));
+  SDL_RWclose(source);
+  if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  return surface;
+}
+
+// The SVG at exactly W x H pixels. The rasteriser keeps the picture's aspect, so it draws at
+// least as large as asked, and a smooth stretch makes the rest: a picture of exactly the drawn
+// size is copied 1:1, which the software renderer does many times faster than scaling.
+sdl::Surface rasterise(const std::filesystem::path& file, int w, int h) {
+  auto svg = readSmallFile(file);
+  if (!svg) return nullptr;
+  sdl::Surface surface = loadSvg(*svg, w, 0);
+  if (surface && surface->h < h) surface = loadSvg(*svg, 0, h);
+  if (!surface || surface->w <= 0 || surface->h <= 0) return nullptr;
+  if (surface->w == w && surface->h == h) return surface;
+  sdl::Surface exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!exact || SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) != 0) return nullptr;
+  return exact;
+}
+
 struct Drawable {
   const GameObject* object;
   float z;
@@ -53,6 +77,23 @@ bool drawnBefore(const Drawable& a, const Drawable& b) {
 }
 
 bool shown(const Component* c) { return c && c->enabled(); }
+
+Uint32* row(SDL_Surface& s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch); }
+
+// Mirrors an ARGB8888 surface in place.
+void mirror(SDL_Surface& s, int flip) {
+  if (flip & SDL_FLIP_HORIZONTAL)
+    for (int y = 0; y < s.h; ++y) std::reverse(row(s, y), row(s, y) + s.w);
+  if (flip & SDL_FLIP_VERTICAL)
+    for (int y = 0; y < s.h / 2; ++y) std::swap_ranges(row(s, y), row(s, y) + s.w, row(s, s.h - 1 - y));
+}
+
+bool fullyOpaque(SDL_Surface& s) {
+  for (int y = 0; y < s.h; ++y)
+    for (int x = 0; x < s.w; ++x)
+      if ((row(s, y)[x] >> 24) != 0xFF) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -76,12 +117,10 @@ void FrameRenderer::dropTextures() {
 }
 
 void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the letterbox bars
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
-  SDL_FRect view{0, 0, float(layout::kViewWidth), float(layout::kViewHeight)};
-  SDL_RenderFillRectF(renderer_, &view);
+  fill({0, 0, float(layout::kViewWidth), float(layout::kViewHeight)},
+       {kBackground.r / 255.f, kBackground.g / 255.f, kBackground.b / 255.f, 1});
   if (!engine.scene()) return;
   drawWorld(engine);
   drawCanvas(engine, extras);
@@ -119,13 +158,14 @@ void FrameRenderer::drawSprite(Engine& engine, const GameObject& object, float p
   int flip = SDL_FLIP_NONE;
   if (sprite.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  SDL_Texture* texture = spriteTexture(engine, sprite.sprite().path, w, h);
-  if (!texture) {
+  const Sized* picture = spriteTexture(engine, sprite.sprite().path, w, h, flip);
+  if (!picture) {
     drawPlaceholder(dst);
     return;
   }
+  dst = snapped(dst, *picture);
   // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-  copy(texture, dst, sprite.color, -object.rotation(), static_cast<SDL_RendererFlip>(flip));
+  copy(*picture, dst, sprite.color, -object.rotation());
 }
 
 void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float pixelsPerUnit) {
@@ -139,36 +179,29 @@ void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float
   float w = float(text->width) / scale_, h = float(text->height) / scale_;
   Vec2 anchor = engine.worldToScreen(object.position());
   float x = align == Align::Left ? anchor.x : align == Align::Right ? anchor.x - w : anchor.x - w * 0.5f;
-  copy(text->texture.get(), {x, anchor.y - h * 0.5f, w, h}, mesh.color, -object.rotation());
+  copy(*text, {x, anchor.y - h * 0.5f, w, h}, mesh.color, -object.rotation());
 }
 
-SDL_Texture* FrameRenderer::spriteTexture(Engine& engine, const std::string& path, float width, float height) {
+const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const std::string& path, float width,
+                                                         float height, int flip) {
   int w = rasterSide(width * scale_), h = rasterSide(height * scale_);
-  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.texture.get();
+  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h) + '/' + std::to_string(flip);
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
   if (sprites_.size() >= kMaxCachedTextures) sprites_.clear();
   Sized& entry = sprites_[key];
   if (!engine.spriteExists(path)) return nullptr;  // the engine has warned once
-  auto svg = readSmallFile(engine.assetsDir() / path);
-  sdl::Surface surface;
-  if (svg) {
-    SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-    if (source) {
-      surface.reset(IMG_LoadSizedSVG_RW(source, w, h));
-      SDL_RWclose(source);
-    }
-  }
+  sdl::Surface surface = rasterise(engine.assetsDir() / path, w, h);
   if (!surface) {
     engine.warnOnce("svg:" + path, "sprite " + path + " is not a drawable SVG file: drawing a placeholder");
     return nullptr;
   }
-  // The rasteriser gives RGBA bytes; the renderers' fast blending paths want ARGB8888.
-  sdl::Surface argb(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, argb ? argb.get() : surface.get()));
-  if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+  mirror(*surface, flip);
+  entry.opaque = fullyOpaque(*surface);
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!entry.texture) return nullptr;
   entry.width = w;
   entry.height = h;
-  return entry.texture.get();
+  return &entry;
 }
 
 const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, float viewPixels, float wrapWidth,
@@ -208,24 +241,34 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
   }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.get()));
   if (!entry.texture) return nullptr;
-  SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
   entry.width = width;
   entry.height = height;
   return &entry;
 }
 
-void FrameRenderer::copy(SDL_Texture* texture, const SDL_FRect& dst, Color color, double angle, SDL_RendererFlip flip,
-                         const SDL_Rect* source) {
+void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle, const SDL_Rect* source) {
+  SDL_Texture* texture = picture.texture.get();
+  bool blend = !picture.opaque || color.a < 1 || angle != 0;
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
   SDL_SetTextureAlphaMod(texture, channel(color.a));
-  if (angle == 0 && flip == SDL_FLIP_NONE) {
+  if (angle == 0) {
     SDL_RenderCopyF(renderer_, texture, source, &dst);
     return;
   }
-  SDL_RenderCopyExF(renderer_, texture, source, &dst, angle, nullptr, flip);
+  SDL_RenderCopyExF(renderer_, texture, source, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_FRect FrameRenderer::snapped(const SDL_FRect& dst, const Sized& picture) const {
+  // The same size as the picture in output pixels, so that no copy has to scale.
+  // A quarter pixel more survives the renderer's rounding down when it scales back.
+  float w = (float(picture.width) + 0.25f) / scale_, h = (float(picture.height) + 0.25f) / scale_;
+  return {dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
 }
 
 void FrameRenderer::fill(const SDL_FRect& dst, Color color) {
+  // Opaque fills skip blending, which the software renderer does pixel by pixel.
+  SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
   SDL_RenderFillRectF(renderer_, &dst);
 }

@@ -40,6 +40,7 @@ class FrameRenderer {
   struct Sized {
     sdl::Texture texture;  // null: the sprite could not be drawn (placeholder)
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully covered: drawn without blending
   };
 
   void drawWorld(Engine& engine);
@@ -51,11 +52,12 @@ class FrameRenderer {
   void drawText(const TextBase& text, const Box& box);
   void drawPlaceholder(const SDL_FRect& dst);
   void fill(const SDL_FRect& dst, Color color);
+  SDL_FRect snapped(const SDL_FRect& dst, const Sized& picture) const;
 
-  SDL_Texture* spriteTexture(Engine& engine, const std::string& path, float width, float height);
+  // FLIP is baked into the picture: mirrored copies cost the software renderer nothing to draw.
+  const Sized* spriteTexture(Engine& engine, const std::string& path, float width, float height, int flip = SDL_FLIP_NONE);
   const Sized* textTexture(const std::string& text, float viewPixels, float wrapWidth, Align align);
-  void copy(SDL_Texture* texture, const SDL_FRect& dst, Color color, double angle = 0, SDL_RendererFlip flip = SDL_FLIP_NONE,
-            const SDL_Rect* source = nullptr);
+  void copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle = 0, const SDL_Rect* source = nullptr);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;

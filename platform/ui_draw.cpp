@@ -53,8 +53,8 @@ void FrameRenderer::drawRect(Engine& engine, const GameObject& object, const Box
     Color color = pressedAt(object) ? shaded(image->color, kPressedShade) : image->color;
     if (image->sprite().empty()) {
       fill(dst, color);
-    } else if (SDL_Texture* texture = spriteTexture(engine, image->sprite().path, dst.w, dst.h)) {
-      copy(texture, dst, color);
+    } else if (const Sized* picture = spriteTexture(engine, image->sprite().path, dst.w, dst.h)) {
+      copy(*picture, snapped(dst, *picture), color);
     } else {
       drawPlaceholder(dst);
     }
@@ -84,7 +84,7 @@ void FrameRenderer::drawText(const TextBase& text, const Box& box) {
   if (!t) return;
   float w = float(t->width) / scale_, h = float(t->height) / scale_;
   float x = align == Align::Left ? box.minX : align == Align::Right ? box.maxX - w : box.minX + (boxW - w) * 0.5f;
-  copy(t->texture.get(), {x, box.minY + (boxH - h) * 0.5f, w, h}, text.color);
+  copy(*t, {x, box.minY + (boxH - h) * 0.5f, w, h}, text.color);
 }
 
 void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras) {
@@ -110,7 +110,7 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
     if (visible <= 0) return;
     float hidden = w - visible;
     SDL_Rect source{static_cast<int>(hidden * scale_), 0, static_cast<int>(visible * scale_), t->height};
-    copy(t->texture.get(), {x + textW, y, visible, h}, color, 0, SDL_FLIP_NONE, &source);
+    copy(*t, {x + textW, y, visible, h}, color, 0, &source);
     if (underline) fill({x + textW, y + h - 2, visible, 2}, color);
     textW += visible;
   };

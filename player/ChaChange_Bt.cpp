@@ -1,8 +1,8 @@
 #include "player/ChaChange_Bt.h"
 
 #include "engine/reflection.h"
-#include "player/Player_Sc.h"
 #include "player/Playaer_02_Sc.h"
+#include "player/Player_Sc.h"
 
 namespace sw {
 

@@ -11,8 +11,8 @@ class Playaer_02_Sc;
 class ChaChange_Bt : public Script {
  public:
   // Fields in declared order (the reflection table keeps the same order).
-  ObjectRef player_01_Bt;  // shown while the second character is controlled
-  ObjectRef player_02_Bt;  // shown while the first character is controlled
+  ObjectRef player_01_Bt;          // shown while the second character is controlled
+  ObjectRef player_02_Bt;          // shown while the first character is controlled
   ComponentRef<Player_Sc> player;  // first frame: the hub; its Sub_Palyer is the second character
   ComponentRef<Playaer_02_Sc> player2;
   int32_t state = 0;  // 0: the first character is controlled; 1: the second

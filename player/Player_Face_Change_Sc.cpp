@@ -10,8 +10,7 @@ SpriteRenderer& faceOf(const ObjectRef& face) { return face->component<SpriteRen
 
 void Player_Face_Change_Sc::onStart() {
   Player_01_Face_Sprite_Obj_Nomal = faceOf(Player_01_Face_Sprite_Obj).sprite();
-  if (Player_02_Face_Sprite_Obj)
-    Player_02_Face_Sprite_Obj_Nomal = faceOf(Player_02_Face_Sprite_Obj).sprite();
+  if (Player_02_Face_Sprite_Obj) Player_02_Face_Sprite_Obj_Nomal = faceOf(Player_02_Face_Sprite_Obj).sprite();
 }
 
 void Player_Face_Change_Sc::Face_Change_Special() {
