@@ -17,9 +17,12 @@ bool hasBody(const GameObject& object) {
 
 bool isLive(const TriggerArea& area) { return area.enabled() && area.gameObject().activeInHierarchy(); }
 
-bool byIds(const std::pair<TriggerArea*, TriggerArea*>& x, const std::pair<TriggerArea*, TriggerArea*>& y) {
-  return x.first->id != y.first->id ? x.first->id < y.first->id : x.second->id < y.second->id;
-}
+// A function object, so that the sort and the merge inline it.
+constexpr struct {
+  bool operator()(const std::pair<TriggerArea*, TriggerArea*>& x, const std::pair<TriggerArea*, TriggerArea*>& y) const {
+    return x.first->id != y.first->id ? x.first->id < y.first->id : x.second->id < y.second->id;
+  }
+} byIds;
 
 std::pair<TriggerArea*, TriggerArea*> ordered(TriggerArea* a, TriggerArea* b) {
   return a->id < b->id ? std::pair{a, b} : std::pair{b, a};
@@ -57,17 +60,21 @@ const std::vector<ContactEvent>& ContactWorld::step() {
     }
     sweep_[j] = moving;
   }
+  // The sweep reads only the boxes: packed, they stream through the cache.
+  boxes_.resize(sweep_.size());
+  size_t live = 0;
+  while (live < sweep_.size() && sweep_[live].live) {  // dead entries sort last
+    boxes_[live] = sweep_[live].box;
+    ++live;
+  }
   current_.clear();
-  const size_t n = sweep_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Entry& a = sweep_[i];
-    if (!a.live) break;  // dead entries sort last
-    // Dead entries start at kFar, beyond every live box: the x test ends the run there too.
-    for (size_t j = i + 1; j < n && sweep_[j].box.minX <= a.box.maxX; ++j) {
-      const Entry& b = sweep_[j];
+  for (size_t i = 0; i < live; ++i) {
+    const Box a = boxes_[i];
+    for (size_t j = i + 1; j < live && boxes_[j].minX <= a.maxX; ++j) {
+      const Box& b = boxes_[j];
       // Most candidates fail in y; one combined test keeps the branch predictable.
-      if ((b.box.minY <= a.box.maxY) & (a.box.minY <= b.box.maxY) && mayTouch(a, b))
-        current_.push_back(ordered(a.area, b.area));
+      if ((b.minY <= a.maxY) & (a.minY <= b.maxY) && mayTouch(sweep_[i], sweep_[j]))
+        current_.push_back(ordered(sweep_[i].area, sweep_[j].area));
     }
   }
   std::sort(current_.begin(), current_.end(), byIds);

@@ -38,7 +38,8 @@ class ContactWorld {
   static bool mayTouch(const Entry& a, const Entry& b);
 
   std::vector<TriggerArea*> areas_;
-  std::vector<Entry> sweep_;
+  std::vector<Entry> sweep_;  // by the left edge of the box
+  std::vector<Box> boxes_;    // the live boxes of sweep_, in its order
   std::vector<std::pair<TriggerArea*, TriggerArea*>> current_, previous_;
   std::vector<ContactEvent> events_;
 };

@@ -95,7 +95,52 @@ bool fullyOpaque(SDL_Surface& s) {
   return true;
 }
 
+// SRC turned clockwise by DEGREES into a surface just large enough to hold it (bilinear, on
+// premultiplied colour so that edges do not darken).
+sdl::Surface rotated(SDL_Surface& src, double degrees) {
+  double radians = degrees * M_PI / 180.0, c = std::cos(radians), s = std::sin(radians);
+  int w = std::max(1, static_cast<int>(std::ceil(std::abs(src.w * c) + std::abs(src.h * s))));
+  int h = std::max(1, static_cast<int>(std::ceil(std::abs(src.w * s) + std::abs(src.h * c))));
+  sdl::Surface out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return nullptr;
+  auto texel = [&](int x, int y, int shift) -> double {
+    if (x < 0 || y < 0 || x >= src.w || y >= src.h) return 0;
+    Uint32 p = row(src, y)[x];
+    double a = double(p >> 24) / 255.0;
+    return shift == 24 ? a : double((p >> shift) & 0xFF) * a;
+  };
+  for (int y = 0; y < h; ++y) {
+    Uint32* line = row(*out, y);
+    for (int x = 0; x < w; ++x) {
+      double dx = x + 0.5 - w * 0.5, dy = y + 0.5 - h * 0.5;
+      double sx = dx * c + dy * s + src.w * 0.5 - 0.5, sy = -dx * s + dy * c + src.h * 0.5 - 0.5;
+      int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      double fx = sx - x0, fy = sy - y0;
+      double channels[4];
+      int shifts[4] = {24, 16, 8, 0};
+      for (int k = 0; k < 4; ++k) {
+        int sh = shifts[k];
+        channels[k] = (texel(x0, y0, sh) * (1 - fx) + texel(x0 + 1, y0, sh) * fx) * (1 - fy) +
+                      (texel(x0, y0 + 1, sh) * (1 - fx) + texel(x0 + 1, y0 + 1, sh) * fx) * fy;
+      }
+      double a = channels[0];
+      auto un = [&](double v) { return static_cast<Uint32>(std::clamp(a > 0 ? v / a : 0.0, 0.0, 255.0)); };
+      line[x] = (static_cast<Uint32>(std::clamp(a * 255.0, 0.0, 255.0)) << 24) | (un(channels[1]) << 16) |
+                (un(channels[2]) << 8) | un(channels[3]);
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+// Turned copies are kept per half degree; a full turn is no turn.
+double bakedAngle(double degrees) {
+  double a = std::fmod(degrees, 360.0);
+  if (a < 0) a += 360;
+  a = std::round(a * 2) / 2;
+  return a >= 360 ? 0 : a;
+}
 
 Align alignFrom(const std::string& name) {
   if (name == "left") return Align::Left;
@@ -103,7 +148,10 @@ Align alignFrom(const std::string& name) {
   return Align::Center;
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {}
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_(renderer), fonts_(fonts) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void FrameRenderer::setOutputScale(float scale) {
   if (!std::isfinite(scale) || scale <= 0) scale = 1;
@@ -158,14 +206,16 @@ void FrameRenderer::drawSprite(Engine& engine, const GameObject& object, float p
   int flip = SDL_FLIP_NONE;
   if (sprite.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  const Sized* picture = spriteTexture(engine, sprite.sprite().path, w, h, flip);
+  // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+  double angle = -object.rotation();
+  // The software renderer would turn the picture again every frame: it gets a turned copy.
+  double baked = software_ ? bakedAngle(angle) : 0;
+  const Sized* picture = spriteTexture(engine, sprite.sprite().path, w, h, flip, baked);
   if (!picture) {
     drawPlaceholder(dst);
     return;
   }
-  dst = snapped(dst, *picture);
-  // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-  copy(*picture, dst, sprite.color, -object.rotation());
+  copy(*picture, snapped(dst, *picture), sprite.color, software_ ? 0 : angle);
 }
 
 void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float pixelsPerUnit) {
@@ -183,9 +233,10 @@ void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float
 }
 
 const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const std::string& path, float width,
-                                                         float height, int flip) {
+                                                         float height, int flip, double angle) {
   int w = rasterSide(width * scale_), h = rasterSide(height * scale_);
-  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h) + '/' + std::to_string(flip);
+  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h) + '/' + std::to_string(flip) + '/' +
+                    std::to_string(angle);
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
   if (sprites_.size() >= kMaxCachedTextures) sprites_.clear();
   Sized& entry = sprites_[key];
@@ -196,6 +247,8 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
     return nullptr;
   }
   mirror(*surface, flip);
+  if (angle != 0) surface = rotated(*surface, angle);
+  if (!surface) return nullptr;
   entry.opaque = fullyOpaque(*surface);
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) return nullptr;

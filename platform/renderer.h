@@ -55,13 +55,16 @@ class FrameRenderer {
   SDL_FRect snapped(const SDL_FRect& dst, const Sized& picture) const;
 
   // FLIP is baked into the picture: mirrored copies cost the software renderer nothing to draw.
-  const Sized* spriteTexture(Engine& engine, const std::string& path, float width, float height, int flip = SDL_FLIP_NONE);
+  // ANGLE (clockwise degrees) likewise, for the software renderer.
+  const Sized* spriteTexture(Engine& engine, const std::string& path, float width, float height, int flip = SDL_FLIP_NONE,
+                             double angle = 0);
   const Sized* textTexture(const std::string& text, float viewPixels, float wrapWidth, Align align);
   void copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle = 0, const SDL_Rect* source = nullptr);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   float scale_ = 1;
+  bool software_ = false;
   std::map<std::string, Sized> sprites_;
   std::map<std::string, Sized> texts_;
 };
