@@ -11,12 +11,12 @@
 #include "player/Memo_Sc.h"
 #include "player/Sound_Play_Sc.h"
 #include "player/Text_Box_Sc.h"
+#include "player/controller_rules.h"
 
 namespace sw {
 
 namespace {
 constexpr int kRecoveryFrames = 15;  // frames per slow-motion recovery step
-constexpr float kRecoveryStep = 0.2f;
 const char* const kBackKey = "back";
 }  // namespace
 
@@ -45,27 +45,13 @@ void Player_01_Sc::onStart() {
 void Player_01_Sc::onUpdate() {
   is_Player_Move(Player_State);
   openOptionsOnBackKey();
-  recoverFromSlowMotion();
+  controller::recoverFromSlowMotion(*this);
 }
 
 // The key only opens the window; a window already shown stays shown.
 void Player_01_Sc::openOptionsOnBackKey() {
   if (!keyPressed(kBackKey)) return;
   Option_Obj->component<OPtion_Sccc>().Window->SetActive(true);
-}
-
-// Counts frames, not time, so the slow motion it undoes does not stretch it.
-void Player_01_Sc::recoverFromSlowMotion() {
-  if (!im_Atk) return;
-  ++speed_count;
-  if (speed_count < speed_Max_Count) return;
-  float scale = timeScale() + kRecoveryStep;
-  if (scale >= 1.0f) {
-    scale = 1.0f;
-    im_Atk = false;
-  }
-  setTimeScale(scale);
-  speed_count = 0;
 }
 
 // ---- Services ----

@@ -84,10 +84,7 @@ class Player_01_Sc : public Script {
  private:
   static bool inState(int32_t state, std::initializer_list<int32_t> states);
   void moveBy(float x, float y);
-  void recoverFromSlowMotion();
   void openOptionsOnBackKey();
-  void armTapSurface(int openNum);
-  void fatalContact();
 };
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 // The alternate controller's buttons, its every-frame posture step and its contacts.
 #include "engine/animator.h"
 #include "player/Player_01_Sc.h"
+#include "player/controller_rules.h"
 #include "world/Obj_Click_Sc.h"
 
 namespace sw {
@@ -8,10 +9,6 @@ namespace sw {
 namespace {
 constexpr float kWalkSpeed = 3.0f;   // units per second
 constexpr float kClimbSpeed = 1.0f;  // units per second
-constexpr float kSlowMotion = 0.3f;  // time scale right after a fatal contact
-constexpr int kFatalClip = 2;        // the character's own list, "is_Dead" areas
-constexpr int kKeypadOpen = 1;       // tap surface: open the main keypad
-constexpr int kBendOpen = 2;         // tap surface: open the object in front and bend
 }  // namespace
 
 bool Player_01_Sc::inState(int32_t state, std::initializer_list<int32_t> states) {
@@ -118,39 +115,14 @@ void Player_01_Sc::is_Player_Move(int num) {
 // No reaction to "Death", the floors or "Down" on entering, and no push while staying.
 void Player_01_Sc::onContactEnter(TriggerArea& other) {
   const GameObject& area = other.gameObject();
-  if (area.CompareTag("KeyPad")) armTapSurface(kKeypadOpen);
-  if (area.CompareTag("Ev_Bt")) armTapSurface(kBendOpen);
+  if (area.CompareTag("KeyPad")) controller::armTapSurface(*this, controller::kKeypadOpen);
+  if (area.CompareTag("Ev_Bt")) controller::armTapSurface(*this, controller::kBendOpen);
   if (area.CompareTag("Hint")) Hint_Obj->SetActive(true);
   if (area.CompareTag("Up")) {
     Up_Bt->SetActive(true);
     Hint_Obj->SetActive(true);
   }
-  if (area.CompareTag("is_Dead")) fatalContact();
-}
-
-void Player_01_Sc::armTapSurface(int openNum) {
-  Hint_Obj->SetActive(true);
-  Obj_Manager->SetActive(true);
-  Obj_Manager->component<Obj_Click_Sc>().Obj_Open_Num = openNum;
-}
-
-void Player_01_Sc::fatalContact() {
-  if (is_Dream) {
-    is_List_Sound(kFatalClip);
-    Player_State = 4;
-    Nose_Img->SetActive(true);
-    is_Fade();
-    is_Dream_Evnet->component<Animator>().SetTrigger("is_Reset");
-    return;
-  }
-  if (is_Player_Not_Dead) return;
-  im_Atk = true;
-  setTimeScale(kSlowMotion);
-  is_List_Sound(kFatalClip);
-  log("게임오버");
-  Player_State = 4;
-  Nose_Img->SetActive(true);
-  is_Fade();
+  if (area.CompareTag("is_Dead")) controller::fatalContact(*this);
 }
 
 // No floor test and no ladder switch: leaving a ladder area only stops the climb.

@@ -10,12 +10,12 @@
 #include "player/Memo_Sc.h"
 #include "player/Sound_Play_Sc.h"
 #include "player/Text_Box_Sc.h"
+#include "player/controller_rules.h"
 
 namespace sw {
 
 namespace {
 constexpr int kRecoveryFrames = 15;  // frames per slow-motion recovery step
-constexpr float kRecoveryStep = 0.2f;
 }  // namespace
 
 void Player_Sc::onCreate() {
@@ -44,21 +44,7 @@ void Player_Sc::onStart() {
 
 void Player_Sc::onUpdate() {
   if (!is_not_Play) is_Player_Move(Player_State);
-  recoverFromSlowMotion();
-}
-
-// Counts frames, not time, so the slow motion it undoes does not stretch it.
-void Player_Sc::recoverFromSlowMotion() {
-  if (!im_Atk) return;
-  ++speed_count;
-  if (speed_count < speed_Max_Count) return;
-  float scale = timeScale() + kRecoveryStep;
-  if (scale >= 1.0f) {
-    scale = 1.0f;
-    im_Atk = false;
-  }
-  setTimeScale(scale);
-  speed_count = 0;
+  controller::recoverFromSlowMotion(*this);
 }
 
 // ---- Services ----

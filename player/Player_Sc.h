@@ -98,10 +98,7 @@ class Player_Sc : public Script {
  private:
   static bool inState(int32_t state, std::initializer_list<int32_t> states);
   void moveBy(float x, float y);
-  void recoverFromSlowMotion();
-  void fatalContact();
   void leaveLadder();
-  void armTapSurface(int openNum);
 };
 
 }  // namespace sw

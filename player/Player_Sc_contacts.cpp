@@ -2,17 +2,14 @@
 #include "engine/animator.h"
 #include "player/Player_Sc.h"
 #include "player/Up_Down_Obj_Sc.h"
+#include "player/controller_rules.h"
 #include "world/Obj_Click_Sc.h"
 
 namespace sw {
 
 namespace {
-constexpr float kWallPush = 0.3f;    // units per physics step, not scaled by time
-constexpr float kSlowMotion = 0.3f;  // time scale right after a fatal contact
-constexpr int kDeathSound = 11;      // first sound manager, "Death" areas
-constexpr int kFatalClip = 2;        // the character's own list, "is_Dead" areas
-constexpr int kKeypadOpen = 1;       // tap surface: open the main keypad
-constexpr int kBendOpen = 2;         // tap surface: open the object in front and bend
+constexpr float kWallPush = 0.3f;  // units per physics step, not scaled by time
+constexpr int kDeathSound = 11;    // first sound manager, "Death" areas
 }  // namespace
 
 // ---- Contacts ----
@@ -25,8 +22,8 @@ void Player_Sc::onContactEnter(TriggerArea& other) {
     is_SoundPlay(kDeathSound);
     Game_Over->component<Animator>().SetTrigger("is_Move");
   }
-  if (area.CompareTag("KeyPad")) armTapSurface(kKeypadOpen);
-  if (area.CompareTag("Ev_Bt")) armTapSurface(kBendOpen);
+  if (area.CompareTag("KeyPad")) controller::armTapSurface(*this, controller::kKeypadOpen);
+  if (area.CompareTag("Ev_Bt")) controller::armTapSurface(*this, controller::kBendOpen);
   if (area.CompareTag("Hint")) Hint_Obj->SetActive(true);
   if (area.CompareTag("F1")) {
     Player_State_Flor = 0;
@@ -38,32 +35,7 @@ void Player_Sc::onContactEnter(TriggerArea& other) {
   }
   if (area.CompareTag("Up")) Up_Bt->SetActive(true);
   if (area.CompareTag("Down")) Down_Bt->SetActive(true);
-  if (area.CompareTag("is_Dead")) fatalContact();
-}
-
-void Player_Sc::armTapSurface(int openNum) {
-  Hint_Obj->SetActive(true);
-  Obj_Manager->SetActive(true);
-  Obj_Manager->component<Obj_Click_Sc>().Obj_Open_Num = openNum;
-}
-
-void Player_Sc::fatalContact() {
-  if (is_Dream) {
-    is_List_Sound(kFatalClip);
-    Player_State = 4;
-    Nose_Img->SetActive(true);
-    is_Fade();
-    is_Dream_Evnet->component<Animator>().SetTrigger("is_Reset");
-    return;
-  }
-  if (is_Player_Not_Dead) return;
-  im_Atk = true;
-  setTimeScale(kSlowMotion);
-  is_List_Sound(kFatalClip);
-  log("게임오버");
-  Player_State = 4;
-  Nose_Img->SetActive(true);
-  is_Fade();
+  if (area.CompareTag("is_Dead")) controller::fatalContact(*this);
 }
 
 // Walls and low passages push back against the facing, a fixed distance per physics step.
