@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/object.h"
+#include "engine/scene.h"
+
 namespace sw {
 
 class Engine;
-class Scene;
-class GameObject;
 
 class CheckReport {
  public:
@@ -28,10 +29,19 @@ class CheckReport {
 };
 
 using StageCheck = std::function<void(Engine&, const Scene&, CheckReport&)>;
+
+// Calls f(object, component) for every object of the scene that carries a T.
+template <class T, class F>
+void forEachComponent(const Scene& scene, F&& f) {
+  for (GameObject* object : scene.objects())
+    if (T* component = object->template tryComponent<T>()) f(*object, *component);
+}
 void registerStageCheck(const std::string& name, StageCheck check);
 
 // Returns every problem found; an empty list means the stages are sound.
-std::vector<std::string> checkStages(const std::filesystem::path& scenesDir, const std::filesystem::path& assetsDir);
-int runCheck(const std::filesystem::path& scenesDir, const std::filesystem::path& assetsDir, std::ostream& out);
+std::vector<std::string> checkStages(const std::filesystem::path& scenesDir,
+                                     const std::filesystem::path& assetsDir);
+int runCheck(const std::filesystem::path& scenesDir, const std::filesystem::path& assetsDir,
+             std::ostream& out);
 
 }  // namespace sw

@@ -17,12 +17,6 @@ namespace sw {
 
 namespace {
 
-template <class T, class F>
-void forEach(const Scene& scene, F&& f) {
-  for (GameObject* object : scene.objects())
-    if (T* script = object->tryComponent<T>()) f(*object, *script);
-}
-
 // The highest build index that progress can store: the last scene holding Stage_Save_Sc, or the
 // reset value 1 when none does. Scenes that fail to load are reported on their own.
 int highestRecordedStage(Engine& engine) {
@@ -53,10 +47,10 @@ void checkCoverList(const GameObject& object, const List<ObjectRef>& covers, int
 
 void checkStageSelect(Engine& engine, const Scene& scene, CheckReport& report) {
   bool any = false;
-  forEach<Stage_Select_Sc>(scene, [&](GameObject&, Stage_Select_Sc&) { any = true; });
+  forEachComponent<Stage_Select_Sc>(scene, [&](GameObject&, Stage_Select_Sc&) { any = true; });
   if (!any) return;
   const int highest = highestRecordedStage(engine);
-  forEach<Stage_Select_Sc>(scene, [&](GameObject& object, Stage_Select_Sc& select) {
+  forEachComponent<Stage_Select_Sc>(scene, [&](GameObject& object, Stage_Select_Sc& select) {
     checkCoverList(object, select.Stage_Listtt, highest, report);
   });
 }
@@ -81,7 +75,7 @@ void checkSceneButtons(Engine& engine, const Scene& scene, CheckReport& report) 
                            std::to_string(sceneCount) + " scenes");
     }
   };
-  forEach<Button>(scene, [&](GameObject& object, Button& button) {
+  forEachComponent<Button>(scene, [&](GameObject& object, Button& button) {
     checkBindings(object, button.onClick, "onClick");
     checkBindings(object, button.onPress, "onPress");
     checkBindings(object, button.onRelease, "onRelease");
@@ -89,14 +83,14 @@ void checkSceneButtons(Engine& engine, const Scene& scene, CheckReport& report) 
 }
 
 void checkMenus(Engine&, const Scene& scene, CheckReport& report) {
-  forEach<Esc_Bt_Down_Sc>(scene, [&](GameObject& object, Esc_Bt_Down_Sc&) {
+  forEachComponent<Esc_Bt_Down_Sc>(scene, [&](GameObject& object, Esc_Bt_Down_Sc&) {
     if (!object.findChild("Image"))
       report.problem(object, "Esc_Bt_Down_Sc", "", "no child named \"Image\" (the options window)");
   });
-  forEach<OPtion_Sccc>(scene, [&](GameObject& object, OPtion_Sccc& options) {
+  forEachComponent<OPtion_Sccc>(scene, [&](GameObject& object, OPtion_Sccc& options) {
     if (!options.Sound_Off) report.problem(object, "OPtion_Sccc", "Sound_Off", "not set");
   });
-  forEach<tuto_Sc>(scene, [&](GameObject& object, tuto_Sc& tutorial) {
+  forEachComponent<tuto_Sc>(scene, [&](GameObject& object, tuto_Sc& tutorial) {
     if (tutorial.image_List.empty()) report.problem(object, "tuto_Sc", "image_List", "holds no page");
     for (int i = 0; i < tutorial.image_List.Count(); ++i)
       if (!tutorial.image_List.items()[i])

@@ -17,12 +17,6 @@ namespace sw {
 
 namespace {
 
-template <class T, class F>
-void forEach(const Scene& scene, F&& f) {
-  for (GameObject* object : scene.objects())
-    if (T* script = object->tryComponent<T>()) f(*object, *script);
-}
-
 template <class T>
 T* firstOf(const Scene& scene) {
   for (GameObject* object : scene.objects())
@@ -129,7 +123,7 @@ void checkPickup(const GameObject& object, const Item_Slot& pickup, const Item_M
 
 void checkInventoryPickups(Engine&, const Scene& scene, CheckReport& report) {
   const Item_Manager* manager = firstOf<Item_Manager>(scene);
-  forEach<Item_Slot>(
+  forEachComponent<Item_Slot>(
       scene, [&](GameObject& object, Item_Slot& pickup) { checkPickup(object, pickup, manager, report); });
 }
 
@@ -186,7 +180,7 @@ void checkItemUse(const GameObject& object, const Event_Sc& ev, CheckReport& rep
 
 void checkEventContacts(Engine&, const Scene& scene, CheckReport& report) {
   const bool hasSecondCharacter = hasTagged(scene, "Player2");
-  forEach<Event_Sc>(scene, [&](GameObject& object, Event_Sc& ev) {
+  forEachComponent<Event_Sc>(scene, [&](GameObject& object, Event_Sc& ev) {
     if (ev.Event_num == 3 || ev.Event_num == 4) {
       if (!object.tryComponent<Animator>())
         report.problem(object, "Animator", "",
