@@ -17,14 +17,17 @@ namespace sw {
 namespace {
 
 [[maybe_unused]] const bool shotCommand = [] {
-  registerRunnerCommand("shot", [](Engine& engine, const std::vector<std::string>& args) -> std::optional<std::string> {
-    if (args.size() != 1) return std::string("shot takes one file name: shot FILE.png");
-    return saveShot(engine, args[0]);
-  });
+  registerRunnerCommand(
+      "shot", [](Engine& engine, const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (args.size() != 1) return std::string("shot takes one file name: shot FILE.png");
+        return saveShot(engine, args[0]);
+      });
   return true;
 }();
 
-void printLog(const std::string& line, bool isError) { std::cerr << (isError ? "error: " : "") << line << '\n'; }
+void printLog(const std::string& line, bool isError) {
+  std::cerr << (isError ? "error: " : "") << line << '\n';
+}
 
 }  // namespace
 

@@ -26,8 +26,8 @@ std::string spriteObject(int i) {
   std::string extra;
   if (i % 7 == 0) extra += ", \"flipX\": true";
   if (i % 5 == 0) extra += ", \"color\": [1, 0.9, 0.8, 0.6]";
-  return "{ \"name\": \"S" + std::to_string(i) + "\", \"position\": [" + std::to_string(x) + ", " + std::to_string(y) +
-         "], \"rotation\": " + std::to_string(i % 3 == 0 ? 15 * (i % 4) : 0) +
+  return "{ \"name\": \"S" + std::to_string(i) + "\", \"position\": [" + std::to_string(x) + ", " +
+         std::to_string(y) + "], \"rotation\": " + std::to_string(i % 3 == 0 ? 15 * (i % 4) : 0) +
          ", \"components\": [ { \"type\": \"SpriteRenderer\", \"sprite\": \"" + files[i % 4] +
          "\", \"size\": [0.8, 1.2], \"order\": " + std::to_string(i % 9) + " } ] }";
 }
@@ -81,7 +81,8 @@ void drawBusyFrame(benchmark::State& state, sw::layout::Size output) {
     state.SkipWithError(error.c_str());
     return;
   }
-  sw::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  sw::sdl::Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_ARGB8888));
   sw::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SDL_RenderSetLogicalSize(renderer.get(), sw::layout::kViewWidth, sw::layout::kViewHeight);
   auto frame = std::make_unique<sw::FrameRenderer>(renderer.get(), *fonts);
@@ -101,4 +102,7 @@ void BM_Draw300SpritesLetterboxed1920x1080(benchmark::State& state) { drawBusyFr
 }  // namespace
 
 BENCHMARK(BM_Draw300SpritesWithUi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Draw300SpritesLetterboxed1920x1080)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Draw300SpritesLetterboxed1920x1080)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

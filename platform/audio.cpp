@@ -124,13 +124,15 @@ bool MixerAudio::isPlaying(const SoundSource& source) const {
 
 void MixerAudio::setSourceVolume(SoundSource& source) {
   if (!open_) return;
-  if (auto it = channels_.find(source.id); it != channels_.end()) Mix_Volume(it->second, mixerVolume(source.volume));
+  if (auto it = channels_.find(source.id); it != channels_.end())
+    Mix_Volume(it->second, mixerVolume(source.volume));
 }
 
 void MixerAudio::refreshVolumes(const std::vector<SoundSource*>& sources) {
   if (!open_) return;
   for (const SoundSource* source : sources)
-    if (auto it = channels_.find(source->id); it != channels_.end()) Mix_Volume(it->second, mixerVolume(source->volume));
+    if (auto it = channels_.find(source->id); it != channels_.end())
+      Mix_Volume(it->second, mixerVolume(source->volume));
 }
 
 void MixerAudio::setListenerVolume(float volume) {

@@ -43,7 +43,8 @@ std::optional<FontFile> findKoreanFont(std::string& error) {
     return std::nullopt;
   }
   // NanumGothic first (clear at small UI sizes), then anything that claims Korean.
-  std::unique_ptr<FcPattern, PatternDeleter> pattern(FcNameParse(reinterpret_cast<const FcChar8*>("NanumGothic:lang=ko")));
+  std::unique_ptr<FcPattern, PatternDeleter> pattern(
+      FcNameParse(reinterpret_cast<const FcChar8*>("NanumGothic:lang=ko")));
   if (!pattern) {
     error = "fontconfig refused the font query";
     return std::nullopt;
@@ -51,7 +52,8 @@ std::optional<FontFile> findKoreanFont(std::string& error) {
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  std::unique_ptr<::FcFontSet, FontSetDeleter> fonts(FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
+  std::unique_ptr<::FcFontSet, FontSetDeleter> fonts(
+      FcFontSort(nullptr, pattern.get(), FcTrue, nullptr, &result));
   if (fonts) {
     for (int i = 0; i < fonts->nfont; ++i) {
       auto file = candidate(fonts->fonts[i]);

@@ -1,7 +1,6 @@
 #include "platform/layout.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace sw::layout {
 
@@ -22,21 +21,6 @@ Size defaultWindowSize(Size usableDesktop, Size view) {
     height = width * view.height / view.width;
   }
   return {std::max(1, width), std::max(1, height)};
-}
-
-bool parseWindowSize(const std::string& text, Size& out) {
-  constexpr int kMaxSide = 16384;
-  auto x = text.find('x');
-  if (x == std::string::npos) return false;
-  auto number = [](const char* begin, const char* end, int& value) {
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    return ec == std::errc() && ptr == end && value > 0 && value <= kMaxSide;
-  };
-  Size size;
-  if (!number(text.data(), text.data() + x, size.width)) return false;
-  if (!number(text.data() + x + 1, text.data() + text.size(), size.height)) return false;
-  out = size;
-  return true;
 }
 
 }  // namespace sw::layout

@@ -1,8 +1,5 @@
 #pragma once
 // Screen geometry of the portrait view, kept free of SDL so that it can be tested alone.
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace sw::layout {
 
@@ -25,8 +22,5 @@ Viewport fit(Size output, Size view = {kViewWidth, kViewHeight});
 // A first window that fits the usable desktop: 90% of its height, the view's aspect,
 // never wider than the desktop and never below a small minimum.
 Size defaultWindowSize(Size usableDesktop, Size view = {kViewWidth, kViewHeight});
-
-// Parses "WxH" (both positive, at most 16384); false on anything else.
-bool parseWindowSize(const std::string& text, Size& out);
 
 }  // namespace sw::layout

@@ -36,8 +36,11 @@ std::variant<sdl::Surface, std::string> drawOffscreen(Engine& engine, layout::Si
   std::string error;
   FontSet* fonts = sharedFonts(error);
   if (!fonts) return error;
-  sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) return std::string("no memory for a ") + std::to_string(output.width) + "x" + std::to_string(output.height) + " picture";
+  sdl::Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface)
+    return std::string("no memory for a ") + std::to_string(output.width) + "x" +
+           std::to_string(output.height) + " picture";
   sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) return std::string("the software renderer could not start: ") + SDL_GetError();
   SDL_RenderSetLogicalSize(renderer.get(), layout::kViewWidth, layout::kViewHeight);

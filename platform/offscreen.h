@@ -20,7 +20,9 @@ FontSet* sharedFonts(std::string& error);
 
 // The current frame of ENGINE drawn into a surface of OUTPUT pixels (the view letterboxed in
 // it, as a window of that size shows it). ARGB8888.
-std::variant<sdl::Surface, std::string> drawOffscreen(Engine& engine, layout::Size output = {layout::kViewWidth, layout::kViewHeight});
+std::variant<sdl::Surface, std::string> drawOffscreen(Engine& engine,
+                                                      layout::Size output = {layout::kViewWidth,
+                                                                             layout::kViewHeight});
 
 // Draws the current frame at 720 × 1280 and writes it as a PNG.
 std::optional<std::string> saveShot(Engine& engine, const std::filesystem::path& file);

@@ -78,7 +78,9 @@ bool drawnBefore(const Drawable& a, const Drawable& b) {
 
 bool shown(const Component* c) { return c && c->enabled(); }
 
-Uint32* row(SDL_Surface& s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch); }
+Uint32* row(SDL_Surface& s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+}
 
 // Mirrors an ARGB8888 surface in place.
 void mirror(SDL_Surface& s, int flip) {
@@ -165,8 +167,13 @@ void FrameRenderer::dropTextures() {
 }
 
 void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);  // the letterbox bars
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+  layout::Viewport view = layout::fit({outputW, outputH});
+  if (view.x >= 0.5f || view.y >= 0.5f) {  // bars to paint black
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   fill({0, 0, float(layout::kViewWidth), float(layout::kViewHeight)},
        {kBackground.r / 255.f, kBackground.g / 255.f, kBackground.b / 255.f, 1});
   if (!engine.scene()) return;
@@ -202,7 +209,10 @@ void FrameRenderer::drawSprite(Engine& engine, const GameObject& object, float p
   if (w < 0.5f || h < 0.5f) return;
   Vec2 centre = engine.worldToScreen(object.position());
   SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-  if (dst.x > layout::kViewWidth + w || dst.y > layout::kViewHeight + h || dst.x + 2 * w < 0 || dst.y + 2 * h < 0) return;
+  float reach = std::max(w, h);  // however it is turned, nothing lies farther from the centre
+  if (centre.x + reach < 0 || centre.x - reach > layout::kViewWidth || centre.y + reach < 0 ||
+      centre.y - reach > layout::kViewHeight)
+    return;
   int flip = SDL_FLIP_NONE;
   if (sprite.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
   if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
@@ -235,8 +245,8 @@ void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float
 const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const std::string& path, float width,
                                                          float height, int flip, double angle) {
   int w = rasterSide(width * scale_), h = rasterSide(height * scale_);
-  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h) + '/' + std::to_string(flip) + '/' +
-                    std::to_string(angle);
+  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h) + '/' + std::to_string(flip) +
+                    '/' + std::to_string(angle);
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
   if (sprites_.size() >= kMaxCachedTextures) sprites_.clear();
   Sized& entry = sprites_[key];
@@ -252,16 +262,17 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
   entry.opaque = fullyOpaque(*surface);
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) return nullptr;
-  entry.width = w;
-  entry.height = h;
+  entry.width = surface->w;  // a turned picture is larger than the sprite
+  entry.height = surface->h;
   return &entry;
 }
 
-const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, float viewPixels, float wrapWidth,
-                                                       Align align) {
+const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, float viewPixels,
+                                                       float wrapWidth, Align align) {
   int pixels = std::clamp(static_cast<int>(std::lround(viewPixels * scale_)), 4, 512);
   int wrap = wrapWidth > 0 ? static_cast<int>(wrapWidth * scale_) : 0;
-  std::string key = std::to_string(pixels) + '|' + std::to_string(wrap) + '|' + std::to_string(int(align)) + '|' + raw;
+  std::string key =
+      std::to_string(pixels) + '|' + std::to_string(wrap) + '|' + std::to_string(int(align)) + '|' + raw;
   if (auto it = texts_.find(key); it != texts_.end()) return it->second.texture ? &it->second : nullptr;
   if (texts_.size() >= kMaxCachedTextures) texts_.clear();
   Sized& entry = texts_[key];
@@ -277,7 +288,8 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
   std::vector<sdl::Surface> rendered;
   int width = 1;
   for (const std::string& line : lines) {
-    rendered.emplace_back(line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
+    rendered.emplace_back(
+        line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
     if (rendered.back()) width = std::max(width, rendered.back()->w);
   }
   int height = std::max(1, lineHeight * static_cast<int>(lines.size()));
@@ -299,7 +311,8 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
   return &entry;
 }
 
-void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle, const SDL_Rect* source) {
+void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle,
+                         const SDL_Rect* source) {
   SDL_Texture* texture = picture.texture.get();
   bool blend = !picture.opaque || color.a < 1 || angle != 0;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -56,10 +56,11 @@ class FrameRenderer {
 
   // FLIP is baked into the picture: mirrored copies cost the software renderer nothing to draw.
   // ANGLE (clockwise degrees) likewise, for the software renderer.
-  const Sized* spriteTexture(Engine& engine, const std::string& path, float width, float height, int flip = SDL_FLIP_NONE,
-                             double angle = 0);
+  const Sized* spriteTexture(Engine& engine, const std::string& path, float width, float height,
+                             int flip = SDL_FLIP_NONE, double angle = 0);
   const Sized* textTexture(const std::string& text, float viewPixels, float wrapWidth, Align align);
-  void copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle = 0, const SDL_Rect* source = nullptr);
+  void copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle = 0,
+            const SDL_Rect* source = nullptr);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;

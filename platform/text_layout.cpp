@@ -25,7 +25,8 @@ size_t sequenceLength(const std::string& s, size_t i) {
 const std::string kReplacement = "\xEF\xBF\xBD";
 
 // Appends WORD to the lines, breaking it by code points where it is wider than a line.
-void placeWord(const std::string& word, int maxWidth, const Measure& measure, std::vector<std::string>& lines) {
+void placeWord(const std::string& word, int maxWidth, const Measure& measure,
+               std::vector<std::string>& lines) {
   std::string& line = lines.back();
   std::string joined = line.empty() ? word : line + " " + word;
   if (measure(joined) <= maxWidth || maxWidth <= 0) {

@@ -45,7 +45,8 @@ void FrameRenderer::drawCanvas(Engine& engine, const DrawExtras& extras) {
   }
 }
 
-void FrameRenderer::drawRect(Engine& engine, const GameObject& object, const Box& box, const DrawExtras& extras) {
+void FrameRenderer::drawRect(Engine& engine, const GameObject& object, const Box& box,
+                             const DrawExtras& extras) {
   SDL_FRect dst = rectOf(box);
   const auto* image = object.tryComponent<Image>();
   bool hasImage = image && image->enabled();
@@ -83,11 +84,14 @@ void FrameRenderer::drawText(const TextBase& text, const Box& box) {
   const Sized* t = textTexture(text.text(), text.fontSize, boxW, align);
   if (!t) return;
   float w = float(t->width) / scale_, h = float(t->height) / scale_;
-  float x = align == Align::Left ? box.minX : align == Align::Right ? box.maxX - w : box.minX + (boxW - w) * 0.5f;
+  float x = align == Align::Left    ? box.minX
+            : align == Align::Right ? box.maxX - w
+                                    : box.minX + (boxW - w) * 0.5f;
   copy(*t, {x, box.minY + (boxH - h) * 0.5f, w, h}, text.color);
 }
 
-void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras) {
+void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool hasBackground,
+                                   const DrawExtras& extras) {
   SDL_FRect dst = rectOf(box);
   if (!hasBackground) fill(dst, kFieldBackground);
   SDL_FRect border = dst;
@@ -114,7 +118,8 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
     if (underline) fill({x + textW, y + h - 2, visible, 2}, color);
     textW += visible;
   };
-  const Sized* whole = field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize, 0, Align::Left);
+  const Sized* whole =
+      field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize, 0, Align::Left);
   if (whole && float(whole->width) / scale_ > inner) {
     // Too long: draw the tail of the committed text, then the composition.
     place(field.text() + composing, field.color, false);

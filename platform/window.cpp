@@ -79,7 +79,8 @@ InputField* focusedField(Engine& engine) {
   return nullptr;
 }
 
-GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string& error) : video_(startVideo(), stopVideo) {
+GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string& error)
+    : video_(startVideo(), stopVideo) {
   if (!video_.ok()) {
     error = std::string("no display to open the window on: ") + SDL_GetError();
     return;
@@ -92,12 +93,14 @@ GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(SDL_CreateWindow("Stairwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+  window_.reset(SDL_CreateWindow("Stairwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height, flags));
   if (!window_) {
     error = std::string("the window could not be opened: ") + SDL_GetError();
     return;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  renderer_.reset(
+      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer_) {
     error = std::string("no renderer for the window: ") + SDL_GetError();
@@ -164,7 +167,8 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshScale();
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) visible_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+        visible_ = false;
       if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
           event.window.event == SDL_WINDOWEVENT_EXPOSED)
         visible_ = true;
@@ -197,7 +201,8 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       engine.input().pointerUp();
       break;
     case SDL_TEXTINPUT:
-      if (InputField* field = focusedField(engine)) field->setText(field->text() + text::sanitize(event.text.text));
+      if (InputField* field = focusedField(engine))
+        field->setText(field->text() + text::sanitize(event.text.text));
       composition_.clear();
       break;
     case SDL_TEXTEDITING:
@@ -220,6 +225,9 @@ void GameWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool do
     return;
   }
   if (key.repeat) return;
+  // While a field takes text, letters and the space bar type instead of moving the character.
+  bool typing = SDL_IsTextInputActive() && code >= SDLK_SPACE && code <= SDLK_z;
+  if (typing && down) return;
   if (auto name = engineKeyName(code)) engine.input().key(*name, down);
 }
 

@@ -37,7 +37,8 @@ class FakeOpener {
 
 TEST(PlatformDevice, OpensWebAddressesAsOneArgumentWithoutAShell) {
   FakeOpener opener;
-  for (std::string address : {"https://example.com/store?id=1&x=2", "http://example.com/$(touch%20owned);id&x=$HOME"}) {
+  for (std::string address :
+       {"https://example.com/store?id=1&x=2", "http://example.com/$(touch%20owned);id&x=$HOME"}) {
     std::filesystem::remove(opener.got());
     std::string error;
     int pid = sw::spawnLinkOpener(address, error);
@@ -51,8 +52,8 @@ TEST(PlatformDevice, OpensWebAddressesAsOneArgumentWithoutAShell) {
 
 TEST(PlatformDevice, RefusesEverythingElseBeforeStartingAnything) {
   FakeOpener opener;
-  for (std::string address : {"file:///etc/passwd", "javascript:alert(1)", "https://exa mple.com", "http://a\nb",
-                              "--help", "", "ftp://example.com", "https://example.com/`id`"}) {
+  for (std::string address : {"file:///etc/passwd", "javascript:alert(1)", "https://exa mple.com",
+                              "http://a\nb", "--help", "", "ftp://example.com", "https://example.com/`id`"}) {
     std::string error;
     EXPECT_EQ(sw::spawnLinkOpener(address, error), -1) << address;
     EXPECT_FALSE(error.empty());

@@ -13,13 +13,15 @@ using sw::test::show;
 
 std::string cameraAt(float x, float y, float size, const std::string& extra = "") {
   return "{ \"name\": \"Camera\", \"position\": [" + std::to_string(x) + ", " + std::to_string(y) +
-         ", -10], \"components\": [ { \"type\": \"Camera\", \"size\": " + std::to_string(size) + extra + " } ]";
+         ", -10], \"components\": [ { \"type\": \"Camera\", \"size\": " + std::to_string(size) + extra +
+         " } ]";
 }
 
-std::string sprite(const std::string& name, const std::string& file, float x, float y, const std::string& extra = "") {
+std::string sprite(const std::string& name, const std::string& file, float x, float y,
+                   const std::string& extra = "") {
   return "{ \"name\": \"" + name + "\", \"position\": [" + std::to_string(x) + ", " + std::to_string(y) +
-         "], \"components\": [ { \"type\": \"SpriteRenderer\", \"sprite\": \"" + file + "\", \"size\": [1, 1]" + extra +
-         " } ] }";
+         "], \"components\": [ { \"type\": \"SpriteRenderer\", \"sprite\": \"" + file +
+         "\", \"size\": [1, 1]" + extra + " } ] }";
 }
 
 std::string scene(const std::vector<std::string>& objects) {
@@ -59,7 +61,8 @@ TEST(PlatformDraw, SpritesAppearWhereTheCameraPutsThem) {
 
 TEST(PlatformDraw, ChildrenOfTheCameraMoveWithIt) {
   DrawFixture f;
-  ASSERT_TRUE(f.load(scene({cameraAt(7, -3, 6.4f) + ", \"children\": [" + sprite("Hud", "green.svg", 0, -3) + "] }"})));
+  ASSERT_TRUE(f.load(
+      scene({cameraAt(7, -3, 6.4f) + ", \"children\": [" + sprite("Hud", "green.svg", 0, -3) + "] }"})));
   auto shot = f.draw();
   ASSERT_TRUE(shot);
   EXPECT_TRUE(near(sw::pixelAt(*shot, 360, 940), 0, 255, 0)) << show(sw::pixelAt(*shot, 360, 940));
@@ -75,7 +78,8 @@ TEST(PlatformDraw, HigherOrderAndNearerDepthDrawOnTop) {
        sprite("B", "green.svg", 0, 0, ", \"order\": 1"), 255, 0, 0},
       {"equal order: the later one", sprite("A", "red.svg", 0, 0), sprite("B", "green.svg", 0, 0), 0, 255, 0},
       {"nearer to the camera wins over order",
-       "{ \"name\": \"A\", \"position\": [0, 0, -1], \"components\": [ { \"type\": \"SpriteRenderer\", \"sprite\": "
+       "{ \"name\": \"A\", \"position\": [0, 0, -1], \"components\": [ { \"type\": \"SpriteRenderer\", "
+       "\"sprite\": "
        "\"red.svg\", \"order\": -5 } ] }",
        sprite("B", "green.svg", 0, 0, ", \"order\": 5"), 255, 0, 0},
   };
@@ -96,8 +100,11 @@ TEST(PlatformDraw, ColourAlphaRotationAndFlipChangeTheSprite) {
       cameraAt(0, 0, 6.4f) + "}",
       sprite("Tinted", "white.svg", -2, 4, ", \"color\": [0.5, 0.5, 1, 1]"),
       sprite("Faded", "red.svg", 0, 4, ", \"color\": [1, 1, 1, 0.5]"),
-      "{ \"name\": \"Bar\", \"position\": [0, 0], \"rotation\": 90, \"components\": [ { \"type\": \"SpriteRenderer\", "
+      "{ \"name\": \"Bar\", \"position\": [0, 0], \"rotation\": 90, \"components\": [ { \"type\": "
+      "\"SpriteRenderer\", "
       "\"sprite\": \"red.svg\", \"size\": [3, 0.4] } ] }",
+      "{ \"name\": \"Turned\", \"position\": [2, 4], \"rotation\": 90, \"components\": [ { \"type\": "
+      "\"SpriteRenderer\", \"sprite\": \"halves.svg\" } ] }",
       sprite("Plain", "halves.svg", -2, -4),
       sprite("Flipped", "halves.svg", 2, -4, ", \"flipX\": true"),
   })));
@@ -108,6 +115,9 @@ TEST(PlatformDraw, ColourAlphaRotationAndFlipChangeTheSprite) {
   EXPECT_TRUE(near(at(360, 240), 134, 8, 11, 12)) << "half alpha over the background " << show(at(360, 240));
   EXPECT_TRUE(near(at(360, 520), 255, 0, 0)) << "the bar turned upright " << show(at(360, 520));
   EXPECT_FALSE(near(at(480, 640), 255, 0, 0)) << "the bar no longer lies flat " << show(at(480, 640));
+  EXPECT_TRUE(near(at(560, 265), 255, 0, 0))
+      << "turned a quarter counter-clockwise: red below " << show(at(560, 265));
+  EXPECT_TRUE(near(at(560, 215), 0, 0, 255)) << "and blue above " << show(at(560, 215));
   EXPECT_TRUE(near(at(140, 1040), 255, 0, 0)) << "plain: red on the left";
   EXPECT_TRUE(near(at(180, 1040), 0, 0, 255)) << "plain: blue on the right";
   EXPECT_TRUE(near(at(540, 1040), 0, 0, 255)) << "flipped: blue on the left " << show(at(540, 1040));
@@ -118,12 +128,15 @@ TEST(PlatformDraw, UiCanvasDrawsOverTheWorldAndButtonsLookPressed) {
   DrawFixture f;
   ASSERT_TRUE(f.load(scene({
       cameraAt(0, 0, 6.4f) + "}",
-      "{ \"name\": \"Big\", \"components\": [ { \"type\": \"SpriteRenderer\", \"sprite\": \"red.svg\", \"size\": [6, 6], "
+      "{ \"name\": \"Big\", \"components\": [ { \"type\": \"SpriteRenderer\", \"sprite\": \"red.svg\", "
+      "\"size\": [6, 6], "
       "\"order\": 100 } ] }",
       "{ \"name\": \"UI\", \"components\": [ { \"type\": \"Canvas\" } ], \"children\": ["
-      " { \"name\": \"Panel\", \"components\": [ { \"type\": \"Rect\", \"pos\": [0, 0], \"size\": [100, 100] },"
+      " { \"name\": \"Panel\", \"components\": [ { \"type\": \"Rect\", \"pos\": [0, 0], \"size\": [100, 100] "
+      "},"
       "   { \"type\": \"Image\", \"color\": [0, 1, 0, 1] } ] },"
-      " { \"name\": \"Button\", \"components\": [ { \"type\": \"Rect\", \"pos\": [0, -500], \"size\": [200, 100] },"
+      " { \"name\": \"Button\", \"components\": [ { \"type\": \"Rect\", \"pos\": [0, -500], \"size\": [200, "
+      "100] },"
       "   { \"type\": \"Image\", \"sprite\": \"green.svg\" }, { \"type\": \"Button\" } ] } ] }",
   })));
   auto shot = f.draw();
@@ -162,8 +175,10 @@ TEST(PlatformDraw, AWindowThatIsNot9By16IsLetterboxed) {
     auto shot = f.draw(c.output);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->w, c.output.width);
-    EXPECT_TRUE(near(sw::pixelAt(*shot, c.barX, c.barY), 0, 0, 0, 2)) << show(sw::pixelAt(*shot, c.barX, c.barY));
-    EXPECT_TRUE(near(sw::pixelAt(*shot, c.viewX, c.viewY), 255, 255, 255, 2)) << show(sw::pixelAt(*shot, c.viewX, c.viewY));
+    EXPECT_TRUE(near(sw::pixelAt(*shot, c.barX, c.barY), 0, 0, 0, 2))
+        << show(sw::pixelAt(*shot, c.barX, c.barY));
+    EXPECT_TRUE(near(sw::pixelAt(*shot, c.viewX, c.viewY), 255, 255, 255, 2))
+        << show(sw::pixelAt(*shot, c.viewX, c.viewY));
     // The UI covers the world here, but the middle of the output is the middle of the view.
     EXPECT_TRUE(near(sw::pixelAt(*shot, c.output.width / 2, c.output.height / 2), 255, 255, 255, 2));
   }
@@ -179,10 +194,11 @@ std::set<std::pair<int, int>> brightPoints(const SDL_Surface& s, int x0, int y0,
 }
 
 std::string textScene(const std::string& text, int size, int width) {
-  return scene({"{ \"name\": \"UI\", \"components\": [ { \"type\": \"Canvas\" } ], \"children\": ["
-                " { \"name\": \"T\", \"components\": [ { \"type\": \"Rect\", \"size\": [" +
-                std::to_string(width) + ", 1000] }, { \"type\": \"Text\", \"size\": " + std::to_string(size) +
-                ", \"text\": \"" + text + "\" } ] } ] }"});
+  return scene(
+      {"{ \"name\": \"UI\", \"components\": [ { \"type\": \"Canvas\" } ], \"children\": ["
+       " { \"name\": \"T\", \"components\": [ { \"type\": \"Rect\", \"size\": [" +
+       std::to_string(width) + ", 1000] }, { \"type\": \"Text\", \"size\": " + std::to_string(size) +
+       ", \"text\": \"" + text + "\" } ] } ] }"});
 }
 
 TEST(PlatformDraw, KoreanTextIsDrawnWithRealGlyphs) {
@@ -198,7 +214,8 @@ TEST(PlatformDraw, KoreanTextIsDrawnWithRealGlyphs) {
   EXPECT_GT(ga.size(), 2000u);
   EXPECT_GT(na.size(), 2000u);
   std::set<std::pair<int, int>> onlyOne;
-  std::set_symmetric_difference(ga.begin(), ga.end(), na.begin(), na.end(), std::inserter(onlyOne, onlyOne.end()));
+  std::set_symmetric_difference(ga.begin(), ga.end(), na.begin(), na.end(),
+                                std::inserter(onlyOne, onlyOne.end()));
   EXPECT_GT(onlyOne.size(), ga.size() / 4);
 }
 
@@ -235,9 +252,10 @@ TEST(PlatformDraw, MissingOrBrokenSpritesShowAPlaceholderAndWarnOnce) {
 
 TEST(PlatformDraw, TextMeshesDrawInTheWorld) {
   DrawFixture f;
-  ASSERT_TRUE(f.load(scene({cameraAt(0, 0, 6.4f) + "}",
-                            "{ \"name\": \"Sign\", \"position\": [-2, 3], \"components\": [ { \"type\": \"TextMesh\", "
-                            "\"text\": \"1204호\", \"size\": 60 } ] }"})));
+  ASSERT_TRUE(f.load(
+      scene({cameraAt(0, 0, 6.4f) + "}",
+             "{ \"name\": \"Sign\", \"position\": [-2, 3], \"components\": [ { \"type\": \"TextMesh\", "
+             "\"text\": \"1204호\", \"size\": 60 } ] }"})));
   auto shot = f.draw();
   ASSERT_TRUE(shot);
   EXPECT_GT(brightPoints(*shot, 60, 280, 260, 400).size(), 300u);  // around (160, 340)

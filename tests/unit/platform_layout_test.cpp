@@ -14,11 +14,11 @@ TEST(PlatformLayout, FitKeepsThePortraitViewCentredWithBars) {
     Size output;
     float x, y, width, height, scale;
   } cases[] = {
-      {{720, 1280}, 0, 0, 720, 1280, 1},        // exact
-      {{1440, 2560}, 0, 0, 1440, 2560, 2},      // HiDPI: twice the pixels
+      {{720, 1280}, 0, 0, 720, 1280, 1},                        // exact
+      {{1440, 2560}, 0, 0, 1440, 2560, 2},                      // HiDPI: twice the pixels
       {{1000, 1000}, 218.75f, 0, 562.5f, 1000, 1000.f / 1280},  // landscape: bars left and right
-      {{720, 2000}, 0, 360, 720, 1280, 1},      // tall phone: bars above and below
-      {{0, 600}, 0, 0, 0, 0, 1},                // minimised window: nothing to draw
+      {{720, 2000}, 0, 360, 720, 1280, 1},                      // tall phone: bars above and below
+      {{0, 600}, 0, 0, 0, 0, 1},                                // minimised window: nothing to draw
   };
   for (const Case& c : cases) {
     auto v = sw::layout::fit(c.output);
@@ -39,18 +39,8 @@ TEST(PlatformLayout, DefaultWindowFitsTheDesktopInPortrait) {
       {{400, 1000}, {400, 711}},    // narrow: limited by the width
       {{0, 0}, {720, 1280}},        // unknown desktop
   };
-  for (const Case& c : cases) EXPECT_EQ(sw::layout::defaultWindowSize(c.desktop), c.window) << c.desktop.width;
-}
-
-TEST(PlatformLayout, WindowSizeOptionIsStrict) {
-  Size size;
-  ASSERT_TRUE(sw::layout::parseWindowSize("540x960", size));
-  EXPECT_EQ(size, (Size{540, 960}));
-  for (const char* bad : {"", "540", "x960", "540x", "0x960", "-5x960", "540x960x2", "1e3x960", "99999x960", " 540x960"}) {
-    size = {1, 1};
-    EXPECT_FALSE(sw::layout::parseWindowSize(bad, size)) << bad;
-    EXPECT_EQ(size, (Size{1, 1})) << bad;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(sw::layout::defaultWindowSize(c.desktop), c.window) << c.desktop.width;
 }
 
 // Every code point is 10 pixels wide, so widths can be read off the text.
@@ -68,7 +58,7 @@ TEST(PlatformText, WrapBreaksAtSpacesNewlinesAndInsideOverlongWords) {
       {"a\n\nb", 200, {"a", "", "b"}},
       {"가나다라마바사아", 30, {"가나다", "라마바", "사아"}},  // one word wider than the line
       {"ab  cd", 200, {"ab cd"}},                              // runs of spaces collapse
-      {"abcdef ghij", 0, {"abcdef ghij"}},                      // no width: newlines only
+      {"abcdef ghij", 0, {"abcdef ghij"}},                     // no width: newlines only
       {"", 100, {""}},
   };
   for (const Case& c : cases) EXPECT_EQ(sw::text::wrap(c.text, c.width, tenPerCodePoint), c.lines) << c.text;
@@ -76,7 +66,10 @@ TEST(PlatformText, WrapBreaksAtSpacesNewlinesAndInsideOverlongWords) {
 
 TEST(PlatformText, InputTextStaysValidUtf8AndEditsByCodePoint) {
   EXPECT_EQ(sw::text::sanitize("서연"), "서연");
-  EXPECT_EQ(sw::text::sanitize("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(sw::text::sanitize("a\xFF"
+                               "b"),
+            "a\xEF\xBF\xBD"
+            "b");
   EXPECT_EQ(sw::text::sanitize("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");  // a surrogate
   EXPECT_EQ(sw::text::sanitize("\xEC\x84"), "\xEF\xBF\xBD\xEF\xBF\xBD");                  // cut short
   EXPECT_EQ(sw::text::dropLastCodePoint("서연"), "서");
@@ -89,10 +82,11 @@ TEST(PlatformInput, DesktopKeysMapToTheGamesKeyNames) {
   struct Case {
     SDL_Keycode key;
     const char* name;
-  } cases[] = {{SDLK_ESCAPE, "back"}, {SDLK_LEFT, "left"}, {SDLK_a, "left"},   {SDLK_RIGHT, "right"},
-               {SDLK_d, "right"},     {SDLK_UP, "up"},     {SDLK_w, "up"},     {SDLK_DOWN, "down"},
+  } cases[] = {{SDLK_ESCAPE, "back"}, {SDLK_LEFT, "left"},   {SDLK_a, "left"},  {SDLK_RIGHT, "right"},
+               {SDLK_d, "right"},     {SDLK_UP, "up"},       {SDLK_w, "up"},    {SDLK_DOWN, "down"},
                {SDLK_s, "down"},      {SDLK_SPACE, "space"}, {SDLK_TAB, "tab"}, {SDLK_RETURN, "enter"}};
-  for (const Case& c : cases) EXPECT_EQ(sw::engineKeyName(c.key), std::optional<std::string>(c.name)) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(sw::engineKeyName(c.key), std::optional<std::string>(c.name)) << c.name;
   EXPECT_EQ(sw::engineKeyName(SDLK_F11), std::nullopt);  // the window's own key
   EXPECT_EQ(sw::engineKeyName(SDLK_q), std::nullopt);
 }

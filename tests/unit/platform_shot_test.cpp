@@ -17,8 +17,9 @@ std::filesystem::path stairwellProgram() {
 
 int runScript(const TempDir& dir, const std::string& script) {
   dir.write("script.txt", script);
-  std::string command = "'" + stairwellProgram().string() + "' run --scenes '" + dir.path().string() + "/scenes' '" +
-                        dir.path().string() + "/script.txt' > '" + dir.path().string() + "/trace.txt' 2>&1";
+  std::string command = "'" + stairwellProgram().string() + "' run --scenes '" + dir.path().string() +
+                        "/scenes' '" + dir.path().string() + "/script.txt' > '" + dir.path().string() +
+                        "/trace.txt' 2>&1";
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

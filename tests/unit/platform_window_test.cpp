@@ -56,6 +56,22 @@ TEST(PlatformWindow, RunsFramesUntilTheGameQuitsAndKeepsTheDesktopMode) {
   EXPECT_EQ(h, 1280);
 }
 
+TEST(PlatformWindow, ClosingTheWindowEndsTheGame) {
+  WindowRig rig({360, 640});
+  if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
+  ASSERT_TRUE(rig.f.load(kFieldScene));
+  int frames = 0;
+  rig.f.engine->onFrameEnd = [&] {
+    if (++frames != 2) return;
+    SDL_Event close{};
+    close.type = SDL_QUIT;  // what the close button of the last window sends
+    SDL_PushEvent(&close);
+  };
+  rig.window->run(*rig.f.engine, rig.device, nullptr);
+  EXPECT_EQ(frames, 2);
+  EXPECT_FALSE(rig.f.engine->quitRequested());
+}
+
 TEST(PlatformWindow, TextGoesIntoTheFocusedFieldOnlyWhileItHasFocus) {
   WindowRig rig({720, 1280});
   if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
@@ -68,13 +84,14 @@ TEST(PlatformWindow, TextGoesIntoTheFocusedFieldOnlyWhileItHasFocus) {
     SDL_strlcpy(e.text.text, text, sizeof e.text.text);
     SDL_PushEvent(&e);
   };
-  auto pressBackspace = [] {
+  auto press = [](SDL_Keycode key) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_BACKSPACE;
+    e.key.keysym.sym = key;
     SDL_PushEvent(&e);
   };
   bool activeBeforeFocus = true, activeWithFocus = false, activeAfterFocus = true;
+  bool walkedWhileTyping = true, walksAfterTyping = false;
   int frames = 0;
   rig.f.engine->onFrameEnd = [&] {
     switch (++frames) {
@@ -87,8 +104,12 @@ TEST(PlatformWindow, TextGoesIntoTheFocusedFieldOnlyWhileItHasFocus) {
       case 3:
         activeWithFocus = SDL_IsTextInputActive();
         typeText("이");
-        pressBackspace();
+        press(SDLK_BACKSPACE);
         typeText("는");
+        press(SDLK_a);  // typed, not a step to the left
+        break;
+      case 4:
+        walkedWhileTyping = input.keyHeld("left");
         break;
       case 5:
         input.pointerMove({100, 100});  // a press elsewhere takes the keyboard away
@@ -98,6 +119,10 @@ TEST(PlatformWindow, TextGoesIntoTheFocusedFieldOnlyWhileItHasFocus) {
       case 7:
         activeAfterFocus = SDL_IsTextInputActive();
         typeText("X");
+        press(SDLK_a);
+        break;
+      case 8:
+        walksAfterTyping = input.keyHeld("left");
         break;
       case 9:
         rig.device.quit();
@@ -108,6 +133,8 @@ TEST(PlatformWindow, TextGoesIntoTheFocusedFieldOnlyWhileItHasFocus) {
   EXPECT_FALSE(activeBeforeFocus);
   EXPECT_TRUE(activeWithFocus);
   EXPECT_FALSE(activeAfterFocus);
+  EXPECT_FALSE(walkedWhileTyping);
+  EXPECT_TRUE(walksAfterTyping);
   EXPECT_EQ(field.text(), "서연는");
 }
 
