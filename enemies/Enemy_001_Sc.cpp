@@ -1,5 +1,7 @@
 #include "enemies/Enemy_001_Sc.h"
 
+#include <limits>
+
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
@@ -17,7 +19,8 @@ void Enemy_001_Sc::onStart() { Player = findWithTag("Player"); }
 // A failed lunge skips the reset, so the next step tries again.
 void Enemy_001_Sc::onFixedStep() {
   if (this_obj_Hp < 1) return;
-  Atk_Count += 1;
+  // Saturates: with no character every step fails before the reset, and the count must not wrap.
+  if (Atk_Count < std::numeric_limits<int32_t>::max()) Atk_Count += 1;
   if (Atk_Count < Atk_MaxCount) return;
   is_Enemy_Move();
   Atk_Count = 0;
@@ -55,7 +58,7 @@ Routine Enemy_001_Sc::lunge(float direction) {
 void Enemy_001_Sc::onContactEnter(TriggerArea& other) {
   log("무언가 닿음");
   if (!other.gameObject().CompareTag("Atk")) return;
-  this_obj_Hp -= 1;
+  if (this_obj_Hp > std::numeric_limits<int32_t>::min()) this_obj_Hp -= 1;
   if (this_obj_Hp > 0) return;
   component<Animator>().SetTrigger("is_Dead");
   // Switching the area off also ends any danger that it carried.

@@ -1,5 +1,7 @@
 #include "enemies/Enemy_Move_Sc.h"
 
+#include <limits>
+
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/reflection.h"
@@ -105,8 +107,11 @@ void Enemy_Move_Sc::Player_Comm(const std::string& text) {
   hub.is_Fade();
 }
 
+// The tally stops at the largest count rather than overflowing.
 void Enemy_Move_Sc::isAlcol_Num() {
-  if (is_Alcol) ++Player->component<Player_Sc>().Break_Alcol;
+  if (!is_Alcol) return;
+  int32_t& tally = Player->component<Player_Sc>().Break_Alcol;
+  if (tally < std::numeric_limits<int32_t>::max()) ++tally;
 }
 
 void Enemy_Move_Sc::Player_No_Dead(int text) {

@@ -68,7 +68,8 @@ int Five_Stage_Puzz::cellValue(List<ObjectRef>& row, int index) { return cell(ro
 
 void Five_Stage_Puzz::is_Open_Num() {
   for (int i = 0; i < Puzz_num.Count(); ++i) {
-    const int lit = cellValue(A_list, i) + cellValue(B_list, i) + cellValue(C_list, i);
+    // Summed wide: a cell may hold any number from the scene, and the sum must not wrap.
+    const int64_t lit = int64_t{cellValue(A_list, i)} + cellValue(B_list, i) + cellValue(C_list, i);
     puzzles::setFlag(is_Puzz_num, i, lit == Puzz_num[i]);
   }
   // Every entry counts, so an entry past the tested columns that is false keeps the lock shut.
