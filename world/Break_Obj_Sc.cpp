@@ -1,5 +1,7 @@
 #include "world/Break_Obj_Sc.h"
 
+#include <limits>
+
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
@@ -15,7 +17,8 @@ void Break_Obj_Sc::is_Sound_Play(int num) { Player->component<Player_Sc>().is_So
 void Break_Obj_Sc::onContactEnter(TriggerArea& other) {
   col_Name = other;
   if (!other.gameObject().CompareTag("Atk")) return;
-  this_obj_Hp -= 1;
+  // At the lowest int the points stay put: wrapping round to the highest would never break it.
+  if (this_obj_Hp > std::numeric_limits<int32_t>::min()) this_obj_Hp -= 1;
   if (this_Obj_Sound_Num != 0) Player->component<Player_Sc>().is_SoundPlay(this_Obj_Sound_Num);
   if (this_obj_Hp > 0) return;
   component<Animator>().SetTrigger("is_Move");
