@@ -21,9 +21,9 @@ namespace {
 
 constexpr int kObjects = 300;
 constexpr int kAreas = 1000;
-constexpr int kMoversEvery = 10;     // every tenth object moves: a tenth of the areas
-constexpr int kAnimatorsEvery = 5;   // 60 animators
-constexpr float kStageWidth = 120;   // world units along x
+constexpr int kMoversEvery = 10;    // every tenth object moves: a tenth of the areas
+constexpr int kAnimatorsEvery = 5;  // 60 animators
+constexpr float kStageWidth = 120;  // world units along x
 constexpr float kStageHeight = 12;
 
 // Walks to and fro in its physics steps, as characters and monsters do.
@@ -38,7 +38,8 @@ class BenchWalker : public Script {
   void onUpdate() override { benchmark::DoNotOptimize(gameObject().position()); }
 };
 
-const Registration benchWalkerRegistration = ComponentClass<BenchWalker>("BenchWalker").field("phase", &BenchWalker::phase);
+const Registration benchWalkerRegistration =
+    ComponentClass<BenchWalker>("BenchWalker").field("phase", &BenchWalker::phase);
 
 const char* kWalkCycle = R"({ "states": [
   { "name": "Walk", "length": 0.4, "loop": true, "tracks": [

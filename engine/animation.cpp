@@ -68,7 +68,8 @@ TrackProperty propertyNamed(const std::string& name, const std::string& place) {
   return it->second;
 }
 
-void readVector(const Json& v, AnimationKey& key, size_t minCount, size_t maxCount, const std::string& place) {
+void readVector(const Json& v, AnimationKey& key, size_t minCount, size_t maxCount,
+                const std::string& place) {
   if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
     throw ControllerError(place, "expected a list of " + std::to_string(minCount) +
                                      (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) +
@@ -139,7 +140,8 @@ AnimationEvent readEvent(const Json& j, const std::string& place) {
   onlyKeys(j, {"time", "call", "arg"}, place);
   AnimationEvent event;
   event.place = place;
-  if (!j.contains("time") || !j.contains("call")) throw ControllerError(place, "an event needs \"time\" and \"call\"");
+  if (!j.contains("time") || !j.contains("call"))
+    throw ControllerError(place, "an event needs \"time\" and \"call\"");
   event.time = nonNegative(j["time"], place + ", time");
   event.call = text(j["call"], place + ", call");
   auto dot = event.call.find('.');
@@ -158,7 +160,8 @@ AnimationState readState(const Json& j, const std::string& place) {
   if (j.contains("loop")) state.loop = boolean(j["loop"], where + ", loop");
   if (j.contains("speed")) state.speed = nonNegative(j["speed"], where + ", speed");
   for (const char* list : {"tracks", "events"})
-    if (j.contains(list) && !j[list].is_array()) throw ControllerError(where + ", " + list, "expected a list");
+    if (j.contains(list) && !j[list].is_array())
+      throw ControllerError(where + ", " + list, "expected a list");
   float lastTime = 0;
   if (j.contains("tracks"))
     for (size_t i = 0; i < j["tracks"].size(); ++i) {
@@ -189,21 +192,26 @@ int stateNamed(const AnimationController& c, const Json& j, const std::string& p
 AnimationTransition readTransition(const AnimationController& c, const Json& j, const std::string& place) {
   onlyKeys(j, {"from", "to", "trigger", "bool", "value", "bools", "exitTime", "toSelf"}, place);
   AnimationTransition t;
-  if (!j.contains("from") || !j.contains("to")) throw ControllerError(place, "a transition needs \"from\" and \"to\"");
+  if (!j.contains("from") || !j.contains("to"))
+    throw ControllerError(place, "a transition needs \"from\" and \"to\"");
   t.from = j["from"] == "*" ? -1 : stateNamed(c, j["from"], place + ", from");
   t.to = stateNamed(c, j["to"], place + ", to");
   if (j.contains("trigger")) t.trigger = text(j["trigger"], place + ", trigger");
-  if (j.contains("value") && !j.contains("bool")) throw ControllerError(place, "\"value\" belongs to a \"bool\"");
+  if (j.contains("value") && !j.contains("bool"))
+    throw ControllerError(place, "\"value\" belongs to a \"bool\"");
   if (j.contains("bool"))
     t.bools.push_back({text(j["bool"], place + ", bool"),
                        j.contains("value") ? boolean(j["value"], place + ", value") : true});
   if (j.contains("bools")) {
-    if (!j["bools"].is_object()) throw ControllerError(place + ", bools", "expected {\"name\": true|false, ...}");
-    for (auto& [name, value] : j["bools"].items()) t.bools.push_back({name, boolean(value, place + ", bools, " + name)});
+    if (!j["bools"].is_object())
+      throw ControllerError(place + ", bools", "expected {\"name\": true|false, ...}");
+    for (auto& [name, value] : j["bools"].items())
+      t.bools.push_back({name, boolean(value, place + ", bools, " + name)});
   }
   if (j.contains("exitTime")) t.exitTime = nonNegative(j["exitTime"], place + ", exitTime");
   if (j.contains("toSelf")) t.toSelf = boolean(j["toSelf"], place + ", toSelf");
-  if (t.toSelf && t.from != -1) throw ControllerError(place + ", toSelf", "only transitions from \"*\" take it");
+  if (t.toSelf && t.from != -1)
+    throw ControllerError(place + ", toSelf", "only transitions from \"*\" take it");
   if (t.trigger.empty() && t.bools.empty() && !t.exitTime)
     throw ControllerError(place, "a transition needs a trigger, a bool or an exitTime");
   return t;
@@ -218,7 +226,8 @@ AnimationController readController(const Json& root) {
   for (size_t i = 0; i < states.size(); ++i) {
     c.states.push_back(readState(states[i], "state " + std::to_string(i)));
     if (c.stateIndex(c.states.back().name) != static_cast<int>(i))
-      throw ControllerError("state " + std::to_string(i), "a second state named \"" + c.states.back().name + "\"");
+      throw ControllerError("state " + std::to_string(i),
+                            "a second state named \"" + c.states.back().name + "\"");
   }
   if (root.contains("start")) c.start = stateNamed(c, root["start"], "start");
   if (root.contains("transitions")) {
@@ -263,7 +272,8 @@ std::shared_ptr<const AnimationController> parseAnimationController(const nlohma
 }
 
 std::shared_ptr<const AnimationController> loadAnimationController(const std::filesystem::path& assetsDir,
-                                                                   const std::string& path, std::string& error) {
+                                                                   const std::string& path,
+                                                                   std::string& error) {
   if (!isSafeAssetPath(path)) {
     error = "controller path \"" + path + "\" must stay under assets/";
     return nullptr;

@@ -72,7 +72,8 @@ std::shared_ptr<const AnimationController> parseAnimationController(const nlohma
                                                                     const std::string& asset,
                                                                     std::string& error);
 // Reads (and caches, until the file changes) a controller asset under assetsDir.
-std::shared_ptr<const AnimationController> loadAnimationController(
-    const std::filesystem::path& assetsDir, const std::string& path, std::string& error);
+std::shared_ptr<const AnimationController> loadAnimationController(const std::filesystem::path& assetsDir,
+                                                                   const std::string& path,
+                                                                   std::string& error);
 
 }  // namespace sw

@@ -122,7 +122,12 @@ void sample(const AnimationTrack& track, double t, float out[4], const Animation
   for (int i = 0; i < 4; ++i) out[i] = a.values[i] + (b.values[i] - a.values[i]) * f;
 }
 
-void write(const AnimationTrack& track, GameObject& o, Component* part, double t) {
+// Numbers are written every frame; sprites and flags when the clip reaches another key, so
+// that a script may change them in between.
+template <class Bound>
+void write(Bound& bound, double t) {
+  const AnimationTrack& track = *bound.track;
+  GameObject& o = *bound.object;
   float v[4];
   const AnimationKey* step = nullptr;
   sample(track, t, v, step);
@@ -137,18 +142,19 @@ void write(const AnimationTrack& track, GameObject& o, Component* part, double t
     case TrackProperty::Scale:
       return o.setLocalScale({v[0], v[1]});
     case TrackProperty::Color:
-      *colourOf(part) = {v[0], v[1], v[2], v[3]};
+      *bound.colour = {v[0], v[1], v[2], v[3]};
       return;
     case TrackProperty::Alpha:
-      colourOf(part)->a = v[0];
+      bound.colour->a = v[0];
       return;
-    case TrackProperty::Sprite:
-      return setSprite(part, step->sprite);
-    case TrackProperty::Active:
-      return o.SetActive(step->flag);
-    case TrackProperty::Enabled:
-      return part->setEnabled(step->flag);
+    default:
+      break;
   }
+  if (step == bound.written) return;
+  bound.written = step;
+  if (track.property == TrackProperty::Sprite) setSprite(bound.component, step->sprite);
+  if (track.property == TrackProperty::Active) o.SetActive(step->flag);
+  if (track.property == TrackProperty::Enabled) bound.component->setEnabled(step->flag);
 }
 
 }  // namespace
@@ -168,10 +174,11 @@ std::string AnimationPlayer::bind(GameObject& owner) {
       GameObject* object = track.target.empty() ? &owner : childAt(owner, track.target, problem);
       Component* part = object ? partFor(track.property, *object, problem) : nullptr;
       if (!problem.empty()) return prefix + track.place + ": " + problem;
-      tracks_[s].push_back({&track, object, part});
+      tracks_[s].push_back({&track, object, part, colourOf(part), nullptr});
     }
     for (const AnimationEvent& event : state.events)
-      if (auto problem = checkCall(owner, event.call); !problem.empty()) return prefix + event.place + ": " + problem;
+      if (auto problem = checkCall(owner, event.call); !problem.empty())
+        return prefix + event.place + ": " + problem;
   }
   return "";
 }
@@ -201,6 +208,8 @@ void AnimationPlayer::takeTransition(Animator& animator) {
 
 void AnimationPlayer::enter(int state) {
   state_ = state;
+  if (static_cast<size_t>(state) < tracks_.size())
+    for (BoundTrack& bound : tracks_[state]) bound.written = nullptr;
   elapsed_ = 0;
   fresh_ = true;
   settled_ = false;
@@ -213,13 +222,14 @@ void AnimationPlayer::advance(Animator& animator, float dt) {
   const double from = elapsed_;
   elapsed_ += static_cast<double>(dt) * state.speed;
   const bool ended = !state.loop && elapsed_ >= state.length;
-  if (!settled_) applyTracks(state.loop ? std::fmod(elapsed_, state.length) : std::min<double>(elapsed_, state.length));
+  if (!settled_)
+    applyTracks(state.loop ? std::fmod(elapsed_, state.length) : std::min<double>(elapsed_, state.length));
   settled_ = ended;
   fireEvents(animator, from, elapsed_);
 }
 
 void AnimationPlayer::applyTracks(double clipTime) {
-  for (const BoundTrack& bound : tracks_[state_]) write(*bound.track, *bound.object, bound.component, clipTime);
+  for (BoundTrack& bound : tracks_[state_]) write(bound, clipTime);
 }
 
 void AnimationPlayer::fireEvents(Animator& animator, double from, double to) {
@@ -227,14 +237,17 @@ void AnimationPlayer::fireEvents(Animator& animator, double from, double to) {
   const bool inclusive = fresh_;
   fresh_ = false;
   if (state.events.empty()) return;
-  auto due = [&](double t) { return (inclusive ? t >= from - kTimeSlack : t > from + kTimeSlack) && t <= to + kTimeSlack; };
+  auto due = [&](double t) {
+    return (inclusive ? t >= from - kTimeSlack : t > from + kTimeSlack) && t <= to + kTimeSlack;
+  };
   if (!state.loop) {
     for (const AnimationEvent& e : state.events)
       if (due(e.time) && !fireEvent(animator, e)) return;
     return;
   }
   const int firstCycle = std::max(0, static_cast<int>(std::floor(from / state.length)));
-  const int lastCycle = std::min(firstCycle + kMaxLoopsPerFrame, static_cast<int>(std::floor(to / state.length)));
+  const int lastCycle =
+      std::min(firstCycle + kMaxLoopsPerFrame, static_cast<int>(std::floor(to / state.length)));
   for (int cycle = firstCycle; cycle <= lastCycle; ++cycle)
     for (const AnimationEvent& e : state.events)
       if (due(cycle * static_cast<double>(state.length) + e.time) && !fireEvent(animator, e)) return;

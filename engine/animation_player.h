@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation.h"
+#include "engine/math.h"
 
 namespace sw {
 
@@ -31,7 +32,9 @@ class AnimationPlayer {
   struct BoundTrack {
     const AnimationTrack* track;
     GameObject* object;
-    Component* component;  // the trigger area, renderer, image or text the track writes
+    Component* component;                   // the trigger area, renderer, image or text the track writes
+    Color* colour = nullptr;                // colour and alpha tracks: the colour they write
+    const AnimationKey* written = nullptr;  // sprites and flags: the key last written
   };
   bool conditionsHold(const Animator& animator, const AnimationTransition& t) const;
   void takeTransition(Animator& animator);
@@ -43,8 +46,8 @@ class AnimationPlayer {
   std::shared_ptr<const AnimationController> controller_;
   std::vector<std::vector<BoundTrack>> tracks_;  // per state
   int state_ = 0;
-  double elapsed_ = 0;  // seconds of clip time since the state was entered
-  bool fresh_ = true;   // the state's first advance: events at time 0 are due
+  double elapsed_ = 0;    // seconds of clip time since the state was entered
+  bool fresh_ = true;     // the state's first advance: events at time 0 are due
   bool settled_ = false;  // a finished one-shot clip has written its last values
 };
 

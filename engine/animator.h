@@ -17,8 +17,8 @@ class Animator : public Component {
   Animator();
   ~Animator() override;
 
-  void SetTrigger(const std::string& name);    // traced as `trigger PATH NAME`
-  void ResetTrigger(const std::string& name);  // traced as `reset PATH NAME`
+  void SetTrigger(const std::string& name);           // traced as `trigger PATH NAME`
+  void ResetTrigger(const std::string& name);         // traced as `reset PATH NAME`
   void SetBool(const std::string& name, bool value);  // traced when the value changes
   bool GetBool(const std::string& name) const;
   bool isTriggerSet(const std::string& name) const;

@@ -38,8 +38,8 @@ struct TransitionCase {
   const char* name;
   const char* transitions;
   std::function<void(EngineFixture&, Animator&)> play;  // sets parameters and runs frames
-  const char* state;                                     // the state at the end
-  std::vector<std::string> stillSet;                     // triggers left set at the end
+  const char* state;                                    // the state at the end
+  std::vector<std::string> stillSet;                    // triggers left set at the end
 };
 
 class Transitions : public testing::TestWithParam<TransitionCase> {};
@@ -59,18 +59,22 @@ TEST_P(Transitions, EndInTheExpectedState) {
 }
 
 const TransitionCase kTransitionCases[] = {
-    {"TriggerMovesAndIsConsumed", R"({ "from": "A", "to": "B", "trigger": "go" })",
+    {"TriggerMovesAndIsConsumed",
+     R"({ "from": "A", "to": "B", "trigger": "go" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        f.frames(1);
      },
-     "B", {}},
-    {"TriggerWithoutTransitionStaysSet", R"({ "from": "B", "to": "C", "trigger": "go" })",
+     "B",
+     {}},
+    {"TriggerWithoutTransitionStaysSet",
+     R"({ "from": "B", "to": "C", "trigger": "go" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        f.frames(10);
      },
-     "A", {"go"}},
+     "A",
+     {"go"}},
     {"TriggerWaitsForTheStateThatTakesIt",
      R"({ "from": "A", "to": "B", "bool": "walk" }, { "from": "B", "to": "C", "trigger": "go" })",
      [](EngineFixture& f, Animator& a) {
@@ -79,20 +83,25 @@ const TransitionCase kTransitionCases[] = {
        a.SetBool("walk", true);
        f.frames(2);
      },
-     "C", {}},
-    {"ResetTriggerCancels", R"({ "from": "A", "to": "B", "trigger": "go" })",
+     "C",
+     {}},
+    {"ResetTriggerCancels",
+     R"({ "from": "A", "to": "B", "trigger": "go" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        a.ResetTrigger("go");
        f.frames(3);
      },
-     "A", {}},
-    {"BoolTrueEnters", R"({ "from": "A", "to": "B", "bool": "walk" })",
+     "A",
+     {}},
+    {"BoolTrueEnters",
+     R"({ "from": "A", "to": "B", "bool": "walk" })",
      [](EngineFixture& f, Animator& a) {
        a.SetBool("walk", true);
        f.frames(1);
      },
-     "B", {}},
+     "B",
+     {}},
     {"BoolFalseLeaves",
      R"({ "from": "A", "to": "B", "bool": "walk" }, { "from": "B", "to": "A", "bool": "walk", "value": false })",
      [](EngineFixture& f, Animator& a) {
@@ -101,61 +110,78 @@ const TransitionCase kTransitionCases[] = {
        a.SetBool("walk", false);
        f.frames(1);
      },
-     "A", {}},
-    {"AllBoolsMustHold", R"({ "from": "A", "to": "B", "bools": { "walk": true, "up": false } })",
+     "A",
+     {}},
+    {"AllBoolsMustHold",
+     R"({ "from": "A", "to": "B", "bools": { "walk": true, "up": false } })",
      [](EngineFixture& f, Animator& a) {
        a.SetBool("walk", true);
        a.SetBool("up", true);
        f.frames(3);
      },
-     "A", {}},
-    {"ExitTimeNotYetReached", R"({ "from": "B", "to": "C", "exitTime": 1 }, { "from": "A", "to": "B", "trigger": "go" })",
+     "A",
+     {}},
+    {"ExitTimeNotYetReached",
+     R"({ "from": "B", "to": "C", "exitTime": 1 }, { "from": "A", "to": "B", "trigger": "go" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        f.frames(1 + 29);  // enters B; after 29 more frames B has not played its 0.5 s
      },
-     "B", {}},
-    {"ExitTimeReached", R"({ "from": "B", "to": "C", "exitTime": 1 }, { "from": "A", "to": "B", "trigger": "go" })",
+     "B",
+     {}},
+    {"ExitTimeReached",
+     R"({ "from": "B", "to": "C", "exitTime": 1 }, { "from": "A", "to": "B", "trigger": "go" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        f.frames(1 + 30);
      },
-     "C", {}},
-    {"TriggerWithExitTimeIsKeptUntilBoth", R"({ "from": "A", "to": "B", "trigger": "go", "exitTime": 1 })",
+     "C",
+     {}},
+    {"TriggerWithExitTimeIsKeptUntilBoth",
+     R"({ "from": "A", "to": "B", "trigger": "go", "exitTime": 1 })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        f.frames(10);
      },
-     "A", {"go"}},
-    {"AnyStateFromEveryState", R"({ "from": "A", "to": "B", "trigger": "go" }, { "from": "*", "to": "C", "trigger": "die" })",
+     "A",
+     {"go"}},
+    {"AnyStateFromEveryState",
+     R"({ "from": "A", "to": "B", "trigger": "go" }, { "from": "*", "to": "C", "trigger": "die" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        f.frames(1);
        a.SetTrigger("die");
        f.frames(1);
      },
-     "C", {}},
-    {"AnyStateDoesNotReenterItsTarget", R"({ "from": "*", "to": "C", "trigger": "die" })",
+     "C",
+     {}},
+    {"AnyStateDoesNotReenterItsTarget",
+     R"({ "from": "*", "to": "C", "trigger": "die" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("die");
        f.frames(1);
        a.SetTrigger("die");
        f.frames(1);
      },
-     "C", {"die"}},
-    {"AnyStateGoesBeforeTheStatesOwn", R"({ "from": "A", "to": "B", "trigger": "go" }, { "from": "*", "to": "C", "trigger": "go" })",
+     "C",
+     {"die"}},
+    {"AnyStateGoesBeforeTheStatesOwn",
+     R"({ "from": "A", "to": "B", "trigger": "go" }, { "from": "*", "to": "C", "trigger": "go" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        f.frames(1);
      },
-     "C", {}},
-    {"OneTransitionAFrame", R"({ "from": "A", "to": "B", "trigger": "go" }, { "from": "B", "to": "C", "trigger": "other" })",
+     "C",
+     {}},
+    {"OneTransitionAFrame",
+     R"({ "from": "A", "to": "B", "trigger": "go" }, { "from": "B", "to": "C", "trigger": "other" })",
      [](EngineFixture& f, Animator& a) {
        a.SetTrigger("go");
        a.SetTrigger("other");
        f.frames(1);
      },
-     "B", {"other"}},
+     "B",
+     {"other"}},
     {"FirstMatchingTransitionInFileOrder",
      R"({ "from": "A", "to": "C", "trigger": "go" }, { "from": "A", "to": "B", "trigger": "other" })",
      [](EngineFixture& f, Animator& a) {
@@ -163,22 +189,28 @@ const TransitionCase kTransitionCases[] = {
        a.SetTrigger("go");
        f.frames(1);
      },
-     "C", {"other"}},
-    {"InactiveAnimatorHoldsItsTrigger", R"({ "from": "A", "to": "B", "trigger": "go" })",
+     "C",
+     {"other"}},
+    {"InactiveAnimatorHoldsItsTrigger",
+     R"({ "from": "A", "to": "B", "trigger": "go" })",
      [](EngineFixture& f, Animator& a) {
        a.gameObject().SetActive(false);
        a.SetTrigger("go");
        f.frames(3);
      },
-     "A", {"go"}},
+     "A",
+     {"go"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Animation, Transitions, testing::ValuesIn(kTransitionCases),
-                         [](const testing::TestParamInfo<TransitionCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TransitionCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(AnimationTransitions, ToSelfRestartsTheState) {
   EngineFixture f;
-  f.writeAsset("anim/test.json", controller(kThreeStates, R"({ "from": "*", "to": "A", "trigger": "go", "toSelf": true })"));
+  f.writeAsset("anim/test.json",
+               controller(kThreeStates, R"({ "from": "*", "to": "A", "trigger": "go", "toSelf": true })"));
   f.loadOrFail(kHeroScene);
   Animator& a = f.animator("Hero");
   f.frames(10);
@@ -217,7 +249,7 @@ TEST(AnimationTracks, StrikeSwitchesTheChildAreaAndTheContactFollows) {
       "14 log target leave Hero/Hit",
       "19 active Hero/Hit false",
       "22 sprite Hero/Face face/calm.svg",
-      "25 log hero strike over",      // then back to Idle in frame 26
+      "25 log hero strike over",  // then back to Idle in frame 26
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(f.animator("Hero").stateName(), "Idle");
@@ -270,9 +302,10 @@ TEST(AnimationTracks, LoopingClipWraps) {
   std::vector<std::string> sprites;
   for (auto& line : f.take())
     if (line.find(" sprite ") != std::string::npos) sprites.push_back(line);
-  EXPECT_EQ(sprites, (std::vector<std::string>{"1 sprite Hero/Face face/open.svg", "6 sprite Hero/Face face/shut.svg",
-                                               "12 sprite Hero/Face face/open.svg", "18 sprite Hero/Face face/shut.svg",
-                                               "24 sprite Hero/Face face/open.svg"}));
+  EXPECT_EQ(sprites, (std::vector<std::string>{
+                         "1 sprite Hero/Face face/open.svg", "6 sprite Hero/Face face/shut.svg",
+                         "12 sprite Hero/Face face/open.svg", "18 sprite Hero/Face face/shut.svg",
+                         "24 sprite Hero/Face face/open.svg"}));
 }
 
 TEST(AnimationEvents, FireAtEntryOncePerLoopAndWithTheirArgument) {
@@ -283,8 +316,8 @@ TEST(AnimationEvents, FireAtEntryOncePerLoopAndWithTheirArgument) {
   f.loadOrFail(kHeroScene);
   f.take();
   f.frames(59);  // just short of two loops
-  std::vector<std::string> expected = {"1 log target start", "1 log hero zero", "15 log hero number 7", "30 log hero zero",
-                                       "45 log hero number 7"};
+  std::vector<std::string> expected = {"1 log target start", "1 log hero zero", "15 log hero number 7",
+                                       "30 log hero zero", "45 log hero number 7"};
   EXPECT_EQ(f.take(), expected);
 }
 
@@ -296,7 +329,8 @@ TEST(AnimationEvents, AnErrorIsLoggedAndTheNextEventStillRuns) {
   f.loadOrFail(kHeroScene);
   f.take();
   f.frames(10);
-  std::vector<std::string> expected = {"1 log target start", "6 error Hero Probe.animationEvent: no pipe", "6 log hero after"};
+  std::vector<std::string> expected = {"1 log target start", "6 error Hero Probe.animationEvent: no pipe",
+                                       "6 log hero after"};
   EXPECT_EQ(f.take(), expected);
 }
 
@@ -326,13 +360,15 @@ TEST(Animator, KeepsParametersWithoutAController) {
   EXPECT_TRUE(a.GetBool("open"));
   EXPECT_TRUE(a.isTriggerSet("go"));
   EXPECT_EQ(a.stateName(), "");
-  EXPECT_EQ(f.take(), (std::vector<std::string>{"0 load 0 scene", "0 bool Panel open true", "0 trigger Panel go"}));
+  EXPECT_EQ(f.take(),
+            (std::vector<std::string>{"0 load 0 scene", "0 bool Panel open true", "0 trigger Panel go"}));
 }
 
 struct BadAsset {
   const char* name;
   const char* controller;  // null: no file at all
-  const char* message;     // how the error begins, after "scene.json: object Hero, component Animator, field controller: "
+  const char* message;     // how the error begins, after "scene.json: object Hero, component Animator, field
+                           // controller: "
 };
 
 class BadControllers : public testing::TestWithParam<BadAsset> {};
@@ -343,7 +379,8 @@ TEST_P(BadControllers, AreLoadErrorsWithTheirPlace) {
   if (c.controller) f.writeAsset("anim/test.json", c.controller);
   auto errors = f.load(kHeroScene);
   ASSERT_EQ(errors.size(), 1u);
-  const std::string start = std::string("scene.json: object Hero, component Animator, field controller: ") + c.message;
+  const std::string start =
+      std::string("scene.json: object Hero, component Animator, field controller: ") + c.message;
   EXPECT_EQ(errors[0].substr(0, start.size()), start);
   EXPECT_EQ(f.engine().scene(), nullptr);
 }
@@ -352,19 +389,25 @@ const BadAsset kBadAssets[] = {
     {"MissingFile", nullptr, "anim/test.json: no controller file "},
     {"MalformedJson", "{ \"states\": [\n  { \"name\": } ] }", "anim/test.json: malformed JSON at line 2"},
     {"NoStates", R"({ "states": [] })", "anim/test.json: states: a controller needs a list of states"},
-    {"UnknownTopKey", R"({ "states": [ { "name": "A" } ], "layers": [] })", "anim/test.json: unknown key \"layers\""},
-    {"UnnamedState", R"({ "states": [ { "length": 1 } ] })", "anim/test.json: state 0: a state needs a \"name\""},
+    {"UnknownTopKey", R"({ "states": [ { "name": "A" } ], "layers": [] })",
+     "anim/test.json: unknown key \"layers\""},
+    {"UnnamedState", R"({ "states": [ { "length": 1 } ] })",
+     "anim/test.json: state 0: a state needs a \"name\""},
     {"SameStateTwice", R"({ "states": [ { "name": "A" }, { "name": "A" } ] })",
      "anim/test.json: state 1: a second state named \"A\""},
-    {"UnknownStart", R"({ "start": "B", "states": [ { "name": "A" } ] })", "anim/test.json: start: no state \"B\""},
-    {"UnknownProperty", R"({ "states": [ { "name": "A", "tracks": [ { "property": "colour", "keys": [[0, 1]] } ] } ] })",
+    {"UnknownStart", R"({ "start": "B", "states": [ { "name": "A" } ] })",
+     "anim/test.json: start: no state \"B\""},
+    {"UnknownProperty",
+     R"({ "states": [ { "name": "A", "tracks": [ { "property": "colour", "keys": [[0, 1]] } ] } ] })",
      "anim/test.json: state A, track 0, property: unknown property \"colour\""},
     {"KeysOutOfOrder",
      R"({ "states": [ { "name": "A", "tracks": [ { "property": "rotation", "keys": [[0.5, 1], [0.2, 2]] } ] } ] })",
      "anim/test.json: state A, track 0, key 1: key times must increase"},
-    {"WrongValueType", R"({ "states": [ { "name": "A", "tracks": [ { "property": "active", "keys": [[0, 1]] } ] } ] })",
+    {"WrongValueType",
+     R"({ "states": [ { "name": "A", "tracks": [ { "property": "active", "keys": [[0, 1]] } ] } ] })",
      "anim/test.json: state A, track 0, key 0, value: expected true or false"},
-    {"VectorTooShort", R"({ "states": [ { "name": "A", "tracks": [ { "property": "position", "keys": [[0, [1]]] } ] } ] })",
+    {"VectorTooShort",
+     R"({ "states": [ { "name": "A", "tracks": [ { "property": "position", "keys": [[0, [1]]] } ] } ] })",
      "anim/test.json: state A, track 0, key 0, value: expected a list of 2 to 3 numbers"},
     {"SpriteOutsideAssets",
      R"({ "states": [ { "name": "A", "tracks": [ { "property": "sprite", "keys": [[0, "../secret.svg"]] } ] } ] })",
@@ -374,38 +417,49 @@ const BadAsset kBadAssets[] = {
      "anim/test.json: state A, length: keys and events must lie within the clip's length"},
     {"LoopWithoutLength", R"({ "states": [ { "name": "A", "loop": true } ] })",
      "anim/test.json: state A: a looping clip needs a length above 0"},
-    {"TransitionToNowhere", R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "B", "trigger": "t" } ] })",
+    {"TransitionToNowhere",
+     R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "B", "trigger": "t" } ] })",
      "anim/test.json: transition 0, to: no state \"B\""},
-    {"TransitionWithoutCondition", R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "A" } ] })",
+    {"TransitionWithoutCondition",
+     R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "A" } ] })",
      "anim/test.json: transition 0: a transition needs a trigger, a bool or an exitTime"},
     {"ToSelfOnAStateTransition",
      R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "A", "trigger": "t", "toSelf": true } ] })",
      "anim/test.json: transition 0, toSelf: only transitions from \"*\" take it"},
-    {"MissingChild", R"({ "states": [ { "name": "A", "tracks": [ { "target": "Arm/Hit", "property": "active", "keys": [[0, true]] } ] } ] })",
+    {"MissingChild",
+     R"({ "states": [ { "name": "A", "tracks": [ { "target": "Arm/Hit", "property": "active", "keys": [[0, true]] } ] } ] })",
      "anim/test.json: state A, track 0: no child \"Arm/Hit\" under Hero"},
-    {"EnabledWithoutArea", R"({ "states": [ { "name": "A", "tracks": [ { "target": "Face", "property": "enabled", "keys": [[0, true]] } ] } ] })",
+    {"EnabledWithoutArea",
+     R"({ "states": [ { "name": "A", "tracks": [ { "target": "Face", "property": "enabled", "keys": [[0, true]] } ] } ] })",
      "anim/test.json: state A, track 0: Hero/Face has no TriggerArea"},
-    {"ColourWithoutRenderer", R"({ "states": [ { "name": "A", "tracks": [ { "target": "Hit", "property": "alpha", "keys": [[0, 1]] } ] } ] })",
+    {"ColourWithoutRenderer",
+     R"({ "states": [ { "name": "A", "tracks": [ { "target": "Hit", "property": "alpha", "keys": [[0, 1]] } ] } ] })",
      "anim/test.json: state A, track 0: Hero/Hit has no SpriteRenderer, Image or text to colour"},
     {"EventWithoutDot", R"({ "states": [ { "name": "A", "events": [ { "time": 0, "call": "Log" } ] } ] })",
      "anim/test.json: state A, event 0, call: expected \"Script.op\""},
-    {"EventOnAMissingScript", R"({ "states": [ { "name": "A", "events": [ { "time": 0, "call": "Button.Log" } ] } ] })",
+    {"EventOnAMissingScript",
+     R"({ "states": [ { "name": "A", "events": [ { "time": 0, "call": "Button.Log" } ] } ] })",
      "anim/test.json: state A, event 0: Button has no operation Log"},
-    {"EventOnAnUnknownScript", R"({ "states": [ { "name": "A", "events": [ { "time": 0, "call": "Nope_Sc.Log" } ] } ] })",
+    {"EventOnAnUnknownScript",
+     R"({ "states": [ { "name": "A", "events": [ { "time": 0, "call": "Nope_Sc.Log" } ] } ] })",
      "anim/test.json: state A, event 0: unknown script Nope_Sc"},
-    {"EventScriptNotOnTheObject", R"({ "states": [ { "name": "A", "events": [ { "time": 0, "call": "SoundSource.Play" } ] } ] })",
+    {"EventScriptNotOnTheObject",
+     R"({ "states": [ { "name": "A", "events": [ { "time": 0, "call": "SoundSource.Play" } ] } ] })",
      "anim/test.json: state A, event 0: Hero has no SoundSource"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Animation, BadControllers, testing::ValuesIn(kBadAssets),
-                         [](const testing::TestParamInfo<BadAsset>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BadAsset>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(AnimationAssets, ControllerPathMustStayUnderAssets) {
   EngineFixture f;
   auto errors = f.load(R"({ "objects": [ { "name": "Hero", "components": [
       { "type": "Animator", "controller": "../anim/test.json" } ] } ] })");
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("object Hero, component Animator, field controller"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("object Hero, component Animator, field controller"), std::string::npos)
+      << errors[0];
 }
 
 TEST(AnimationAssets, EditedFileIsReadAgain) {
@@ -426,13 +480,20 @@ TEST(AnimationAssets, StageCheckReportsBadAndMissingControllers) {
   std::ofstream(scenes / "a.json") << kHeroScene;
   std::ofstream(scenes / "b.json") << R"({ "objects": [ { "name": "Fade", "components": [
       { "type": "Animator", "controller": "anim/fade.json" } ] } ] })";
-  f.writeAsset("anim/test.json", R"({ "states": [ { "name": "A", "tracks": [ { "target": "Arm", "property": "active", "keys": [[0, true]] } ] } ] })");
+  f.writeAsset(
+      "anim/test.json",
+      R"({ "states": [ { "name": "A", "tracks": [ { "target": "Arm", "property": "active", "keys": [[0, true]] } ] } ] })");
   auto problems = checkStages(scenes, f.assetsDir());
   ASSERT_EQ(problems.size(), 2u) << testing::PrintToString(problems);
-  EXPECT_NE(problems[0].find("a.json: object Hero, component Animator, field controller: anim/test.json: state A, track 0: no child \"Arm\""),
-            std::string::npos) << problems[0];
-  EXPECT_NE(problems[1].find("b.json: object Fade, component Animator, field controller: anim/fade.json: no controller file"),
-            std::string::npos) << problems[1];
+  EXPECT_NE(problems[0].find("a.json: object Hero, component Animator, field controller: anim/test.json: "
+                             "state A, track 0: no child \"Arm\""),
+            std::string::npos)
+      << problems[0];
+  EXPECT_NE(
+      problems[1].find(
+          "b.json: object Fade, component Animator, field controller: anim/fade.json: no controller file"),
+      std::string::npos)
+      << problems[1];
 }
 
 }  // namespace

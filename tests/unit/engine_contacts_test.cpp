@@ -2,6 +2,8 @@
 // leave sequence through separation, deactivation and disabling.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/contacts.h"
 #include "tests/unit/engine_fixture.h"
 
@@ -37,46 +39,59 @@ TEST_P(ContactPairs, FollowTheBodyAndAncestorRules) {
 const PairCase kPairs[] = {
     {"NoBodyNoContact", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" } ] },
-        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })", false},
+        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })",
+     false},
     {"BodyOnOneSide", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" } ] },
-        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })", true},
+        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })",
+     true},
     {"KinematicBodyCountsToo", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" } ] },
-        { "name": "B", "components": [ { "type": "TriggerArea" }, { "type": "Body2D", "kinematic": true } ] } ] })", true},
+        { "name": "B", "components": [ { "type": "TriggerArea" }, { "type": "Body2D", "kinematic": true } ] } ] })",
+     true},
     {"BodyOnAnAncestor", R"({ "objects": [
         { "name": "Rig", "components": [ { "type": "Body2D" } ], "children": [
             { "name": "A", "components": [ { "type": "TriggerArea" } ] } ] },
-        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })", true},
+        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })",
+     true},
     {"BodyOnADescendantDoesNotCount", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" } ], "children": [
             { "name": "Foot", "position": [50, 0], "components": [ { "type": "Body2D" } ] } ] },
-        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })", false},
+        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })",
+     false},
     {"ParentAndChildNeverTouch", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" } ], "children": [
-            { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] } ] })", false},
+            { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] } ] })",
+     false},
     {"GrandparentAndGrandchildNeverTouch", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" } ], "children": [
-            { "name": "Mid", "children": [ { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] } ] } ] })", false},
+            { "name": "Mid", "children": [ { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] } ] } ] })",
+     false},
     {"SiblingsUnderABodyTouch", R"({ "objects": [
         { "name": "Rig", "components": [ { "type": "Body2D" } ], "children": [
             { "name": "A", "components": [ { "type": "TriggerArea" } ] },
-            { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] } ] })", true},
+            { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] } ] })",
+     true},
     {"EdgesThatMeetTouch", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" } ] },
-        { "name": "B", "position": [1, 0], "components": [ { "type": "TriggerArea" } ] } ] })", true},
+        { "name": "B", "position": [1, 0], "components": [ { "type": "TriggerArea" } ] } ] })",
+     true},
     {"ApartNoContact", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" } ] },
-        { "name": "B", "position": [1.01, 0], "components": [ { "type": "TriggerArea" } ] } ] })", false},
+        { "name": "B", "position": [1.01, 0], "components": [ { "type": "TriggerArea" } ] } ] })",
+     false},
     {"ScaleGrowsTheBox", R"({ "objects": [
         { "name": "A", "scale": [2.2, 1], "components": [ { "type": "TriggerArea" }, { "type": "Body2D" } ] },
-        { "name": "B", "position": [1.6, 0], "components": [ { "type": "TriggerArea" } ] } ] })", true},
+        { "name": "B", "position": [1.6, 0], "components": [ { "type": "TriggerArea" } ] } ] })",
+     true},
     {"OffsetMovesTheBox", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea", "offset": [3, 0] }, { "type": "Body2D" } ] },
-        { "name": "B", "position": [3, 0], "components": [ { "type": "TriggerArea", "size": [0.2, 0.2] } ] } ] })", true},
+        { "name": "B", "position": [3, 0], "components": [ { "type": "TriggerArea", "size": [0.2, 0.2] } ] } ] })",
+     true},
     {"DisabledAreaNoContact", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea", "enabled": false }, { "type": "Body2D" } ] },
-        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })", false},
+        { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] })",
+     false},
     {"InactiveObjectNoContact", R"({ "objects": [
         { "name": "A", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" } ] },
         { "name": "Off", "active": false, "children": [ { "name": "B", "components": [ { "type": "TriggerArea" } ] } ] } ] })",
@@ -84,14 +99,17 @@ const PairCase kPairs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, ContactPairs, testing::ValuesIn(kPairs),
-                         [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PairCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Walker (with a body) and a note; steps of 0.02 s so that every frame is one physics step.
 std::string walkerAndNote() {
   return R"({ "objects": [
     { "name": "Walker", "position": [-5, 0], "components": [ { "type": "TriggerArea" }, { "type": "Body2D" }, )" +
          probe("walker") + R"( ] },
-    { "name": "Note", "components": [ { "type": "TriggerArea" }, )" + probe("note") + R"( ] } ] })";
+    { "name": "Note", "components": [ { "type": "TriggerArea" }, )" +
+         probe("note") + R"( ] } ] })";
 }
 
 TEST(Contacts, EnterStayAndLeaveFollowTheOverlap) {
@@ -113,7 +131,8 @@ TEST(Contacts, StayComesOncePerPhysicsStepNotPerFrame) {
   EngineFixture f;
   f.loadOrFail(R"({ "objects": [
     { "name": "Walker", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" } ] },
-    { "name": "Note", "components": [ { "type": "TriggerArea" }, )" + probe("note") + R"( ] } ] })");
+    { "name": "Note", "components": [ { "type": "TriggerArea" }, )" +
+               probe("note") + R"( ] } ] })");
   f.frames(1, 0.02);  // enter
   f.take();
   f.frames(10, 0.01);  // 0.1 s: five steps
@@ -134,8 +153,8 @@ TEST(Contacts, DeactivationLeavesOnlyTheSideStillActive) {
   f.frames(2, 0.02);
   f.object("Note").SetActive(true);
   f.frames(1, 0.02);
-  Lines expected = {"2 active Note false", "3 log walker leave Note", "4 active Note true", "5 log walker enter Note",
-                    "5 log note enter Walker"};
+  Lines expected = {"2 active Note false", "3 log walker leave Note", "4 active Note true",
+                    "5 log walker enter Note", "5 log note enter Walker"};
   EXPECT_EQ(f.take(), expected);
 }
 
@@ -143,8 +162,10 @@ TEST(Contacts, DeactivatingAnAncestorEndsTheContactToo) {
   EngineFixture f;
   f.loadOrFail(R"({ "objects": [
     { "name": "Rig", "components": [ { "type": "Body2D" } ], "children": [
-        { "name": "Walker", "components": [ { "type": "TriggerArea" }, )" + probe("walker") + R"( ] } ] },
-    { "name": "Note", "components": [ { "type": "TriggerArea" }, )" + probe("note") + R"( ] } ] })");
+        { "name": "Walker", "components": [ { "type": "TriggerArea" }, )" +
+               probe("walker") + R"( ] } ] },
+    { "name": "Note", "components": [ { "type": "TriggerArea" }, )" +
+               probe("note") + R"( ] } ] })");
   f.frames(2, 0.02);
   f.take();
   f.object("Rig").SetActive(false);
@@ -170,8 +191,8 @@ TEST(Contacts, DisablingAnAreaLeavesOnBothSidesAndNoTapOrContactFollows) {
 TEST(Contacts, ADisabledScriptGetsNoContactButItsNeighboursDo) {
   EngineFixture f;
   f.loadOrFail(R"({ "objects": [
-    { "name": "Walker", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" }, )" + probe("one") + ", " +
-               probe("two") + R"( ] },
+    { "name": "Walker", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" }, )" +
+               probe("one") + ", " + probe("two") + R"( ] },
     { "name": "Note", "components": [ { "type": "TriggerArea" } ] } ] })");
   f.take();
   f.object("Walker").components()[2]->setEnabled(false);
@@ -179,16 +200,29 @@ TEST(Contacts, ADisabledScriptGetsNoContactButItsNeighboursDo) {
   EXPECT_EQ(f.take(), (Lines{"0 enabled Walker Probe false", "1 log two start", "1 log two enter Note"}));
 }
 
+TEST(Contacts, AnAreaThrownOutOfTheWorldTouchesNothing) {
+  EngineFixture f;
+  f.loadOrFail(walkerAndNote());
+  f.object("Walker").setPosition({0, 0, 0});
+  f.frames(1, 0.02);
+  f.take();
+  f.object("Walker").setPosition({std::nanf(""), 0, 0});  // a script divided by zero
+  f.frames(2, 0.02);
+  EXPECT_EQ(f.take(), (Lines{"2 log walker leave Note", "2 log note leave Walker"}));
+}
+
 TEST(Contacts, MovingCrowdMatchesTheAllPairsSearch) {
   // Many areas moving about: the sweep must find exactly the pairs of the plain search.
   std::string objects = R"({ "name": "Rig", "components": [ { "type": "Body2D" } ], "children": [)";
   for (int i = 0; i < 60; ++i)
     objects += std::string(i ? "," : "") + R"({ "name": "M)" + std::to_string(i) + R"(", "position": [)" +
-               std::to_string(i % 10) + ", " + std::to_string(i / 10) + R"(], "components": [ { "type": "TriggerArea", "size": [1.3, 0.7] } ] })";
+               std::to_string(i % 10) + ", " + std::to_string(i / 10) +
+               R"(], "components": [ { "type": "TriggerArea", "size": [1.3, 0.7] } ] })";
   objects += "] }";
   for (int i = 0; i < 60; ++i)
-    objects += R"(, { "name": "S)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i % 12 * 0.9) + ", " +
-               std::to_string(i / 12 * 1.1) + R"(], "components": [ { "type": "TriggerArea", "size": [0.5, 0.9] } ] })";
+    objects += R"(, { "name": "S)" + std::to_string(i) + R"(", "position": [)" +
+               std::to_string(i % 12 * 0.9) + ", " + std::to_string(i / 12 * 1.1) +
+               R"(], "components": [ { "type": "TriggerArea", "size": [0.5, 0.9] } ] })";
   EngineFixture f;
   f.loadOrFail(R"({ "objects": [ )" + objects + " ] }");
   Scene& scene = *f.engine().scene();

@@ -75,7 +75,9 @@ class EngineFixture {
  private:
   struct Sink : TraceSink {
     std::vector<std::string> lines;
-    void event(int frame, const std::string& line) override { lines.push_back(std::to_string(frame) + " " + line); }
+    void event(int frame, const std::string& line) override {
+      lines.push_back(std::to_string(frame) + " " + line);
+    }
   };
   void makeEngine() {
     engine_.reset();

@@ -69,16 +69,22 @@ std::string rec(const std::string& label, const std::string& extra = "") {
 TEST(EngineCreation, RunsInSceneOrderParentsFirstAndEveryCreationBeforeAnyFirstFrame) {
   EngineFixture f;
   f.loadOrFail(R"({ "objects": [
-    { "name": "A", "components": [ )" + rec("a") + R"( ], "children": [
-        { "name": "A1", "components": [ )" + rec("a1") + R"( ] },
-        { "name": "A2", "components": [ )" + rec("a2") + ", " + rec("a2-second") + R"( ],
-          "children": [ { "name": "A2a", "components": [ )" + rec("a2a") + R"( ] } ] } ] },
-    { "name": "B", "components": [ )" + rec("b") + R"( ] },
-    { "name": "C", "active": false, "components": [ )" + rec("c") + R"( ] } ] })");
+    { "name": "A", "components": [ )" +
+               rec("a") + R"( ], "children": [
+        { "name": "A1", "components": [ )" +
+               rec("a1") + R"( ] },
+        { "name": "A2", "components": [ )" +
+               rec("a2") + ", " + rec("a2-second") + R"( ],
+          "children": [ { "name": "A2a", "components": [ )" +
+               rec("a2a") + R"( ] } ] } ] },
+    { "name": "B", "components": [ )" +
+               rec("b") + R"( ] },
+    { "name": "C", "active": false, "components": [ )" +
+               rec("c") + R"( ] } ] })");
   f.frames(1);
-  Lines expected = {"0 load 0 scene",  "0 log a create",  "0 log a1 create", "0 log a2 create",
-                    "0 log a2-second create", "0 log a2a create", "0 log b create",  "1 log a start",
-                    "1 log a1 start",  "1 log a2 start",  "1 log a2-second start", "1 log a2a start",
+  Lines expected = {"0 load 0 scene",         "0 log a create",   "0 log a1 create",       "0 log a2 create",
+                    "0 log a2-second create", "0 log a2a create", "0 log b create",        "1 log a start",
+                    "1 log a1 start",         "1 log a2 start",   "1 log a2-second start", "1 log a2a start",
                     "1 log b start"};
   EXPECT_EQ(f.take(), expected);
 }
@@ -86,9 +92,12 @@ TEST(EngineCreation, RunsInSceneOrderParentsFirstAndEveryCreationBeforeAnyFirstF
 TEST(EngineCreation, HappensAtFirstActivationAndOnlyOnce) {
   EngineFixture f;
   f.loadOrFail(R"({ "objects": [
-    { "name": "Door", "active": false, "components": [ )" + rec("door") + R"( ], "children": [
-        { "name": "Knob", "components": [ )" + rec("knob") + R"( ] },
-        { "name": "Sign", "active": false, "components": [ )" + rec("sign") + R"( ] } ] } ] })");
+    { "name": "Door", "active": false, "components": [ )" +
+               rec("door") + R"( ], "children": [
+        { "name": "Knob", "components": [ )" +
+               rec("knob") + R"( ] },
+        { "name": "Sign", "active": false, "components": [ )" +
+               rec("sign") + R"( ] } ] } ] })");
   f.frames(2);
   f.take();
   f.object("Door").SetActive(true);
@@ -96,8 +105,8 @@ TEST(EngineCreation, HappensAtFirstActivationAndOnlyOnce) {
   f.object("Door").SetActive(false);
   f.object("Door").SetActive(true);
   f.frames(1);
-  Lines expected = {"2 active Door true",  "2 log door create", "2 log knob create", "3 log door start",
-                    "3 log knob start",    "3 active Door false", "3 active Door true"};
+  Lines expected = {"2 active Door true", "2 log door create",   "2 log knob create", "3 log door start",
+                    "3 log knob start",   "3 active Door false", "3 active Door true"};
   EXPECT_EQ(f.take(), expected);
   EXPECT_FALSE(f.object("Door/Sign").component<Recorder>().created());
 }
@@ -105,7 +114,8 @@ TEST(EngineCreation, HappensAtFirstActivationAndOnlyOnce) {
 TEST(EngineFirstFrame, ComesBeforeTheFirstFixedStepUpdateAndContact) {
   EngineFixture f;
   f.loadOrFail(R"({ "objects": [
-    { "name": "Switch", "components": [ )" + rec("switch", R"("showIn": "update", "target": "@Lamp")") + R"( ] },
+    { "name": "Switch", "components": [ )" +
+               rec("switch", R"("showIn": "update", "target": "@Lamp")") + R"( ] },
     { "name": "Lamp", "active": false, "components": [ { "type": "TriggerArea" }, { "type": "Body2D" }, )" +
                rec("lamp", R"("logUpdates": true)") + R"( ] },
     { "name": "Wall", "components": [ { "type": "TriggerArea" } ] } ] })");
@@ -113,11 +123,11 @@ TEST(EngineFirstFrame, ComesBeforeTheFirstFixedStepUpdateAndContact) {
   Lines lines = f.take();
   // The lamp is switched on in the switch's update of frame 1: created at once, its first
   // frame before its first fixed step and contact in frame 2; updates from frame 2 on.
-  Lines expected = {"0 load 0 scene",        "0 log switch create",   "1 log switch start",
-                    "1 log switch update",   "1 active Lamp true",    "1 log lamp create",
-                    "2 log lamp start",      "2 log lamp fixedStep",  "2 log lamp contactEnter",
-                    "2 log switch update",   "2 log lamp update",     "3 log lamp fixedStep",
-                    "3 log switch update",   "3 log lamp update"};
+  Lines expected = {"0 load 0 scene",      "0 log switch create",  "1 log switch start",
+                    "1 log switch update", "1 active Lamp true",   "1 log lamp create",
+                    "2 log lamp start",    "2 log lamp fixedStep", "2 log lamp contactEnter",
+                    "2 log switch update", "2 log lamp update",    "3 log lamp fixedStep",
+                    "3 log switch update", "3 log lamp update"};
   EXPECT_EQ(lines, expected);
 }
 
@@ -136,14 +146,17 @@ TEST_P(EngineErrors, AbandonOnlyTheirCallback) {
   f.loadOrFail(R"({ "objects": [
     { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
     { "name": "Broken", "components": [ { "type": "TriggerArea" }, { "type": "Body2D" }, )" +
-               rec("broken", std::string(R"("failIn": ")") + c.callback + "\"") + ", " + rec("beside") + R"( ] },
-    { "name": "Other", "position": [0.5, 0], "components": [ { "type": "TriggerArea" }, )" + rec("other") + R"( ] } ] })");
+               rec("broken", std::string(R"("failIn": ")") + c.callback + "\"") + ", " + rec("beside") +
+               R"( ] },
+    { "name": "Other", "position": [0.5, 0], "components": [ { "type": "TriggerArea" }, )" +
+               rec("other") + R"( ] } ] })");
   auto& broken = f.object("Broken").component<Recorder>();
   if (std::string(c.trigger) == "tap") {
     f.engine().input().pointerMove(f.engine().worldToScreen({-0.3f, 0, 0}));
     f.engine().input().pointerDown();
   }
-  if (std::string(c.trigger) == "invoke") f.engine().callOperation(f.object("Broken"), "Recorder.Schedule", nullptr);
+  if (std::string(c.trigger) == "invoke")
+    f.engine().callOperation(f.object("Broken"), "Recorder.Schedule", nullptr);
   if (std::string(c.trigger) == "routine") broken.StartRoutine();
   f.frames(3);
   Lines lines = f.take();
@@ -163,22 +176,27 @@ TEST_P(EngineErrors, AbandonOnlyTheirCallback) {
 }
 
 const FailureCase kFailures[] = {
-    {"create", ""},  {"start", ""},  {"update", ""},   {"fixedStep", ""},
+    {"create", ""},       {"start", ""},  {"update", ""},       {"fixedStep", ""},
     {"contactEnter", ""}, {"tap", "tap"}, {"invoke", "invoke"}, {"routine", "routine"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, EngineErrors, testing::ValuesIn(kFailures),
-                         [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.callback); });
+                         [](const testing::TestParamInfo<FailureCase>& info) {
+                           return std::string(info.param.callback);
+                         });
 
 TEST(EngineErrors, ABrokenUpdateRunsAgainNextFrame) {
   EngineFixture f;
-  f.loadOrFail(R"({ "objects": [ { "name": "Broken", "components": [ )" + rec("broken", R"("failIn": "update")") +
-               R"( ] }, { "name": "Other", "components": [ )" + rec("other", R"("logUpdates": true)") + R"( ] } ] })");
+  f.loadOrFail(R"({ "objects": [ { "name": "Broken", "components": [ )" +
+               rec("broken", R"("failIn": "update")") + R"( ] }, { "name": "Other", "components": [ )" +
+               rec("other", R"("logUpdates": true)") + R"( ] } ] })");
   f.take();
   f.frames(2);
-  Lines expected = {"1 log broken start", "1 log other start", "1 log broken update",
-                    "1 error Broken Recorder.update: broken broke", "1 log other update", "2 log other fixedStep", "2 log broken update",
-                    "2 error Broken Recorder.update: broken broke", "2 log other update"};
+  Lines expected = {"1 log broken start",  "1 log other start",
+                    "1 log broken update", "1 error Broken Recorder.update: broken broke",
+                    "1 log other update",  "2 log other fixedStep",
+                    "2 log broken update", "2 error Broken Recorder.update: broken broke",
+                    "2 log other update"};
   EXPECT_EQ(f.take(), expected);
 }
 
@@ -208,7 +226,8 @@ TEST_P(SceneLoads, EndTheOldSceneWhenTheCallbackReturns) {
   Lines lines = f.take();
   auto at = [&](const std::string& tail) {
     for (size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].size() >= tail.size() && lines[i].compare(lines[i].size() - tail.size(), tail.size(), tail) == 0)
+      if (lines[i].size() >= tail.size() &&
+          lines[i].compare(lines[i].size() - tail.size(), tail.size(), tail) == 0)
         return static_cast<int>(i);
     return -1;
   };
@@ -225,7 +244,8 @@ TEST_P(SceneLoads, EndTheOldSceneWhenTheCallbackReturns) {
   EXPECT_EQ(f.engine().currentSceneIndex(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engine, SceneLoads, testing::Values("start", "update", "fixedStep", "contactEnter", "tap", "invoke"));
+INSTANTIATE_TEST_SUITE_P(Engine, SceneLoads,
+                         testing::Values("start", "update", "fixedStep", "contactEnter", "tap", "invoke"));
 
 TEST(SceneLoads, AskedAtCreationStartsTheNewSceneBeforeAnyFirstFrame) {
   EngineFixture f;
@@ -233,16 +253,20 @@ TEST(SceneLoads, AskedAtCreationStartsTheNewSceneBeforeAnyFirstFrame) {
       << R"({ "objects": [ { "name": "New", "components": [ )" + rec("new") + R"( ] } ] })";
   f.loadOrFail(R"({ "objects": [ { "name": "Empty" } ] })");
   f.engine().setBuildList({"scene.json", "next.json"});
-  auto result = loadSceneText(f.engine(), R"({ "objects": [
-    { "name": "Asker", "components": [ )" + rec("asker", R"("loadIn": "create")") + R"( ] },
-    { "name": "Late", "components": [ )" + rec("late") + R"( ] } ] })", "first.json", 0, "first");
+  auto result = loadSceneText(f.engine(),
+                              R"({ "objects": [
+    { "name": "Asker", "components": [ )" +
+                                  rec("asker", R"("loadIn": "create")") + R"( ] },
+    { "name": "Late", "components": [ )" +
+                                  rec("late") + R"( ] } ] })",
+                              "first.json", 0, "first");
   ASSERT_TRUE(result.scene);
   f.take();
   f.engine().startScene(std::move(result.scene));
   f.engine().performPendingLoad();
   f.frames(1);
-  Lines expected = {"0 load 0 first", "0 log asker create", "0 log asker asked for a load", "0 load 1 next",
-                    "0 log new create", "1 log new start"};
+  Lines expected = {"0 load 0 first", "0 log asker create", "0 log asker asked for a load",
+                    "0 load 1 next",  "0 log new create",   "1 log new start"};
   EXPECT_EQ(f.take(), expected);
 }
 
