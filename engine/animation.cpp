@@ -60,11 +60,13 @@ TrackProperty propertyNamed(const std::string& name, const std::string& place) {
       {"position", TrackProperty::Position}, {"rotation", TrackProperty::Rotation},
       {"scale", TrackProperty::Scale},       {"color", TrackProperty::Color},
       {"alpha", TrackProperty::Alpha},       {"sprite", TrackProperty::Sprite},
-      {"active", TrackProperty::Active},     {"enabled", TrackProperty::Enabled}};
+      {"active", TrackProperty::Active},     {"enabled", TrackProperty::Enabled},
+      {"field", TrackProperty::Field}};
   auto it = names.find(name);
   if (it == names.end())
-    throw ControllerError(place, "unknown property \"" + name +
-                                     "\" (position, rotation, scale, color, alpha, sprite, active, enabled)");
+    throw ControllerError(place,
+                          "unknown property \"" + name +
+                              "\" (position, rotation, scale, color, alpha, sprite, active, enabled, field)");
   return it->second;
 }
 
@@ -91,6 +93,7 @@ void readKeyValue(TrackProperty property, const Json& v, AnimationKey& key, cons
       return;
     case TrackProperty::Rotation:
     case TrackProperty::Alpha:
+    case TrackProperty::Field:
       key.values[0] = number(v, place);
       key.count = 1;
       return;
@@ -109,7 +112,7 @@ void readKeyValue(TrackProperty property, const Json& v, AnimationKey& key, cons
 }
 
 AnimationTrack readTrack(const Json& j, const std::string& place) {
-  onlyKeys(j, {"target", "property", "keys"}, place);
+  onlyKeys(j, {"target", "property", "field", "keys"}, place);
   AnimationTrack track;
   track.place = place;
   if (j.contains("target") && !j["target"].is_null()) {
@@ -118,6 +121,15 @@ AnimationTrack readTrack(const Json& j, const std::string& place) {
   }
   if (!j.contains("property")) throw ControllerError(place, "a track needs a \"property\"");
   track.property = propertyNamed(text(j["property"], place + ", property"), place + ", property");
+  if (track.property == TrackProperty::Field) {
+    if (!j.contains("field"))
+      throw ControllerError(place, "a field track names its \"field\": \"Script.field\"");
+    track.field = text(j["field"], place + ", field");
+    if (track.field.find('.') == std::string::npos)
+      throw ControllerError(place + ", field", "expected \"Script.field\"");
+  } else if (j.contains("field")) {
+    throw ControllerError(place + ", field", "only field tracks name a field");
+  }
   if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
     throw ControllerError(place, "a track needs \"keys\": [[time, value], ...]");
   const Json& keys = j["keys"];

@@ -11,7 +11,7 @@
 
 namespace sw {
 
-enum class TrackProperty { Position, Rotation, Scale, Color, Alpha, Sprite, Active, Enabled };
+enum class TrackProperty { Position, Rotation, Scale, Color, Alpha, Sprite, Active, Enabled, Field };
 
 struct AnimationKey {
   float time = 0;
@@ -24,6 +24,7 @@ struct AnimationKey {
 struct AnimationTrack {
   std::string target;  // child path below the animator's object ("Arm/Hit"); empty: the object
   TrackProperty property = TrackProperty::Position;
+  std::string field;               // field tracks: "Script.field", a float of a script on the target
   std::vector<AnimationKey> keys;  // strictly increasing times
   std::string place;               // "state Strike, track 1", for messages
 };

@@ -52,6 +52,22 @@ Component* spritePart(GameObject& o) {
   return o.tryComponent<Image>();
 }
 
+// A field track's script on O and the float field it writes, or the problem.
+const FieldInfo* scriptField(const AnimationTrack& track, GameObject& o, Component*& part,
+                             std::string& problem) {
+  auto dot = track.field.find('.');
+  std::string typeName = track.field.substr(0, dot), fieldName = track.field.substr(dot + 1);
+  for (auto& c : o.components())
+    if (c->typeName() == typeName) part = c.get();
+  const ComponentType* type = TypeRegistry::instance().find(typeName);
+  const FieldInfo* field = type ? type->field(fieldName) : nullptr;
+  if (!part)
+    problem = o.path() + " has no " + typeName;
+  else if (!field || field->typeName != "float")
+    problem = typeName + " has no float field " + fieldName;
+  return problem.empty() ? field : nullptr;
+}
+
 // The component a track writes, or null with the problem (position and the like need none).
 Component* partFor(TrackProperty property, GameObject& o, std::string& problem) {
   Component* part = nullptr;
@@ -147,6 +163,13 @@ void write(Bound& bound, double t) {
     case TrackProperty::Alpha:
       bound.colour->a = v[0];
       return;
+    case TrackProperty::Field: {
+      struct : ValueContext {
+        GameObject& resolve(const std::string&) override { throw FieldError("no references here"); }
+      } none;
+      bound.field->read(*bound.component, nlohmann::json(v[0]), none);
+      return;
+    }
     default:
       break;
   }
@@ -173,8 +196,11 @@ std::string AnimationPlayer::bind(GameObject& owner) {
       std::string problem;
       GameObject* object = track.target.empty() ? &owner : childAt(owner, track.target, problem);
       Component* part = object ? partFor(track.property, *object, problem) : nullptr;
+      const FieldInfo* field = nullptr;
+      if (object && track.property == TrackProperty::Field)
+        field = scriptField(track, *object, part, problem);
       if (!problem.empty()) return prefix + track.place + ": " + problem;
-      tracks_[s].push_back({&track, object, part, colourOf(part), nullptr});
+      tracks_[s].push_back({&track, object, part, colourOf(part), nullptr, field});
     }
     for (const AnimationEvent& event : state.events)
       if (auto problem = checkCall(owner, event.call); !problem.empty())

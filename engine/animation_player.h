@@ -10,6 +10,8 @@
 
 namespace sw {
 
+struct FieldInfo;
+
 class Animator;
 class Component;
 class GameObject;
@@ -35,6 +37,7 @@ class AnimationPlayer {
     Component* component;                   // the trigger area, renderer, image or text the track writes
     Color* colour = nullptr;                // colour and alpha tracks: the colour they write
     const AnimationKey* written = nullptr;  // sprites and flags: the key last written
+    const FieldInfo* field = nullptr;       // field tracks: the script field they write
   };
   bool conditionsHold(const Animator& animator, const AnimationTransition& t) const;
   void takeTransition(Animator& animator);

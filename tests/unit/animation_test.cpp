@@ -6,6 +6,7 @@
 
 #include "app/checker.h"
 #include "engine/animation_player.h"
+#include "engine/reflection.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace sw {
@@ -282,6 +283,19 @@ TEST(AnimationTracks, NumbersAreInterpolatedAndHeldAtTheEnds) {
   EXPECT_NEAR(hero.localRotation(), 90, 1e-4);
 }
 
+TEST(AnimationTracks, AFieldTrackWritesAScriptsFloat) {
+  EngineFixture f;
+  f.writeAsset("anim/test.json", R"({ "states": [ { "name": "Fade", "length": 1, "tracks": [
+      { "property": "field", "field": "Probe.delay", "keys": [[0, 0], [1, 2]] } ] } ] })");
+  f.loadOrFail(kHeroScene);
+  f.frames(20, 0.025);  // 0.5 s
+  const FieldInfo* delay = TypeRegistry::instance().find("Probe")->field("delay");
+  std::string written;
+  for (auto& c : f.object("Hero").components())
+    if (c->typeName() == "Probe") written = delay->write(*c);
+  EXPECT_EQ(written, "1");
+}
+
 TEST(AnimationTracks, AFinishedClipNoLongerWritesItsValues) {
   EngineFixture f;
   f.writeAsset("anim/test.json", R"({ "states": [ { "name": "Open", "length": 0.1, "tracks": [
@@ -435,6 +449,18 @@ const BadAsset kBadAssets[] = {
     {"ColourWithoutRenderer",
      R"({ "states": [ { "name": "A", "tracks": [ { "target": "Hit", "property": "alpha", "keys": [[0, 1]] } ] } ] })",
      "anim/test.json: state A, track 0: Hero/Hit has no SpriteRenderer, Image or text to colour"},
+    {"FieldTrackWithoutField",
+     R"({ "states": [ { "name": "A", "tracks": [ { "property": "field", "keys": [[0, 1]] } ] } ] })",
+     "anim/test.json: state A, track 0: a field track names its \"field\""},
+    {"FieldOnAnotherTrack",
+     R"({ "states": [ { "name": "A", "tracks": [ { "property": "alpha", "field": "Probe.delay", "keys": [[0, 1]] } ] } ] })",
+     "anim/test.json: state A, track 0, field: only field tracks name a field"},
+    {"FieldThatIsNoFloat",
+     R"({ "states": [ { "name": "A", "tracks": [ { "property": "field", "field": "Probe.label", "keys": [[0, 1]] } ] } ] })",
+     "anim/test.json: state A, track 0: Probe has no float field label"},
+    {"FieldOfAScriptNotThere",
+     R"({ "states": [ { "name": "A", "tracks": [ { "target": "Face", "property": "field", "field": "Probe.delay", "keys": [[0, 1]] } ] } ] })",
+     "anim/test.json: state A, track 0: Hero/Face has no Probe"},
     {"EventWithoutDot", R"({ "states": [ { "name": "A", "events": [ { "time": 0, "call": "Log" } ] } ] })",
      "anim/test.json: state A, event 0, call: expected \"Script.op\""},
     {"EventOnAMissingScript",
