@@ -1,12 +1,14 @@
 // `stairwell play` in a window, and the runner's `shot` command.
 #include <iostream>
 
+#include "ads/ad_service.h"
 #include "app/play.h"
 #include "app/runner.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 
 #ifdef STAIRWELL_HAS_PLATFORM
+#include "platform/advert_screen.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/offscreen.h"
@@ -20,7 +22,10 @@ namespace {
   registerRunnerCommand(
       "shot", [](Engine& engine, const std::vector<std::string>& args) -> std::optional<std::string> {
         if (args.size() != 1) return std::string("shot takes one file name: shot FILE.png");
-        return saveShot(engine, args[0]);
+        // The advert on screen is drawn as the window would draw it over the game.
+        DrawExtras extras;
+        extras.advert = advertFrameOf(ads::AdService::of(engine).onScreen());
+        return saveShot(engine, args[0], extras);
       });
   return true;
 }();
@@ -50,6 +55,7 @@ int playGame(const PlayOptions& options) {
   }
   log("drawing with the " + window.rendererName() + " renderer");
   MixerAudio audio((options.assetsDir / "sounds").string(), log);
+  AdvertScreen advert;  // made before the engine, so that it outlives the engine's service
   EngineSetup setup;
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
@@ -58,6 +64,7 @@ int playGame(const PlayOptions& options) {
   setup.audio = &audio;
   setup.logOutput = printLog;
   Engine engine(setup);
+  ads::AdService::of(engine).setPresenter(&advert);  // before the first scene asks for adverts
   if (auto problem = engine.readBuildList()) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
@@ -66,6 +73,7 @@ int playGame(const PlayOptions& options) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
+  window.setAdvertScreen(&advert);
   window.run(engine, device, &audio);
   return 0;
 }

@@ -165,6 +165,7 @@ void Engine::runFixedStep() {
     for (const ContactEvent& ev : events) {
       if (loadPending()) break;
       for (int side = 0; side < 2; ++side) {
+        if (!(side == 0 ? ev.scriptedA : ev.scriptedB)) continue;
         TriggerArea& self = side == 0 ? *ev.a : *ev.b;
         TriggerArea& other = side == 0 ? *ev.b : *ev.a;
         GameObject& object = self.gameObject();

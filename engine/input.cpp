@@ -21,9 +21,11 @@ void fire(Engine& engine, Button& button, const std::vector<Binding>& bindings, 
   }
 }
 
-// The raycast target of a rect: its button, or an image (which blocks what lies below).
+// The raycast target of a rect: its button, slider or input field, or an image (which blocks
+// what lies below).
 bool catchesPointer(const Rect& rect) {
   if (const Button* b = rect.gameObject().tryComponent<Button>(); b && b->enabled()) return true;
+  if (const Slider* s = rect.gameObject().tryComponent<Slider>(); s && s->enabled()) return true;
   if (const Image* i = rect.gameObject().tryComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
   if (const InputField* f = rect.gameObject().tryComponent<InputField>(); f && f->enabled()) return true;
   return false;

@@ -62,7 +62,7 @@ class Input {
 GameObject* objectAt(Scene& scene, Vec3 world);
 // The topmost shown button under a screen point, or null.
 Button* buttonAt(Scene& scene, Vec2 screen);
-// Whether a screen point is over a shown UI element (an image or a button).
+// Whether a screen point is over a shown UI element (an image, a button, a slider or an input field).
 bool overUI(Scene& scene, Vec2 screen);
 
 }  // namespace sw

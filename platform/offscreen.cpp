@@ -4,8 +4,6 @@
 
 #include <SDL_image.h>
 
-#include "platform/renderer.h"
-
 namespace sw {
 
 namespace {
@@ -32,7 +30,8 @@ FontSet* sharedFonts(std::string& error) {
   return text.fonts.get();
 }
 
-std::variant<sdl::Surface, std::string> drawOffscreen(Engine& engine, layout::Size output) {
+std::variant<sdl::Surface, std::string> drawOffscreen(Engine& engine, layout::Size output,
+                                                      const DrawExtras& extras) {
   std::string error;
   FontSet* fonts = sharedFonts(error);
   if (!fonts) return error;
@@ -47,16 +46,17 @@ std::variant<sdl::Surface, std::string> drawOffscreen(Engine& engine, layout::Si
   {
     FrameRenderer frame(renderer.get(), *fonts);
     frame.setOutputScale(layout::fit(output).scale);
-    frame.draw(engine);
+    frame.draw(engine, extras);
     SDL_RenderPresent(renderer.get());
   }  // textures go before their renderer
   renderer.reset();
   return surface;
 }
 
-std::optional<std::string> saveShot(Engine& engine, const std::filesystem::path& file) {
+std::optional<std::string> saveShot(Engine& engine, const std::filesystem::path& file,
+                                    const DrawExtras& extras) {
   if (file.extension() != ".png") return "shot writes PNG files: " + file.string();
-  auto drawn = drawOffscreen(engine);
+  auto drawn = drawOffscreen(engine, {layout::kViewWidth, layout::kViewHeight}, extras);
   if (auto* error = std::get_if<std::string>(&drawn)) return *error;
   if (IMG_SavePNG(std::get<sdl::Surface>(drawn).get(), file.c_str()) != 0)
     return "cannot write " + file.string() + ": " + IMG_GetError();

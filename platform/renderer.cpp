@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "platform/layout.h"
+#include "platform/sky.h"
 #include "platform/text_layout.h"
 
 namespace sw {
@@ -22,6 +24,7 @@ constexpr size_t kMaxCachedTextures = 512;
 constexpr std::uintmax_t kMaxSvgBytes = 4 * 1024 * 1024;
 constexpr int kMaxRasterSide = 4096;
 constexpr SDL_Color kBackground{14, 16, 22, 255};
+constexpr int kGradientRows = 320;
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
 
@@ -164,6 +167,8 @@ void FrameRenderer::setOutputScale(float scale) {
 void FrameRenderer::dropTextures() {
   sprites_.clear();
   texts_.clear();
+  sky_.reset();
+  advertVideo_.reset();
 }
 
 void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
@@ -174,11 +179,52 @@ void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
+  drawBackground(engine);
+  if (engine.scene()) {
+    drawWorld(engine);
+    drawCanvas(engine, extras);
+  }
+  if (extras.advert) drawAdvert(*extras.advert);
+}
+
+void FrameRenderer::drawBackground(Engine& engine) {
+  if (auto value = engine.scene() ? engine.scene()->skyFloat("_Value") : std::nullopt) {
+    drawSky(*value);
+    return;
+  }
   fill({0, 0, float(layout::kViewWidth), float(layout::kViewHeight)},
        {kBackground.r / 255.f, kBackground.g / 255.f, kBackground.b / 255.f, 1});
-  if (!engine.scene()) return;
-  drawWorld(engine);
-  drawCanvas(engine, extras);
+}
+
+void FrameRenderer::drawSky(float value) {
+  drawGradient(sky_, {0, 0, float(layout::kViewWidth), float(layout::kViewHeight)},
+               [value](float height) { return sky::colourAt(height, value); });
+  float visibility = sky::starVisibility(value);
+  if (visibility <= 0) return;
+  for (const sky::Star& star : sky::stars()) {
+    float x = star.x * float(layout::kViewWidth), y = star.y * float(layout::kViewHeight);
+    fill({x - 1.5f, y - 1.5f, 3, 3}, {0.86f, 0.88f, 0.95f, star.brightness * visibility});
+  }
+}
+
+void FrameRenderer::drawGradient(sdl::Texture& slot, const SDL_FRect& dst,
+                                 const std::function<Color(float)>& colour) {
+  // A thin picture stretched by the renderer costs one copy, where rows of fills would cost a
+  // call each; a few hundred rows show no bands in these dark colours.
+  if (!slot) {
+    slot.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, kGradientRows));
+    if (!slot) return;
+    SDL_SetTextureScaleMode(slot.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_NONE);
+  }
+  std::array<Uint32, kGradientRows> pixels;
+  for (int y = 0; y < kGradientRows; ++y) {
+    Color c = colour((float(y) + 0.5f) / float(kGradientRows));
+    pixels[y] = 0xFF000000u | (Uint32(channel(c.r)) << 16) | (Uint32(channel(c.g)) << 8) | channel(c.b);
+  }
+  SDL_UpdateTexture(slot.get(), nullptr, pixels.data(), sizeof(Uint32));
+  SDL_RenderCopyF(renderer_, slot.get(), nullptr, &dst);
 }
 
 void FrameRenderer::drawWorld(Engine& engine) {

@@ -1,10 +1,13 @@
 #pragma once
 // Draws a frame of the running scene into a 720 × 1280 view: the world through the main
 // camera, then the UI canvas over it. The same code draws the window and the off-screen shot.
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/math.h"
+#include "platform/advert_layout.h"
 #include "platform/fonts.h"
 #include "platform/sdl_handles.h"
 
@@ -15,10 +18,12 @@ class GameObject;
 class InputField;
 class TextBase;
 
-// What only the window knows: the IME composition for the focused field, the clock for the caret.
+// What only the front end knows: the IME composition for the focused field, the clock for the
+// caret, the advert on screen (drawn over everything).
 struct DrawExtras {
   std::string composition;
   double seconds = 0;
+  std::optional<AdvertFrame> advert;
 };
 
 enum class Align { Left, Center, Right };
@@ -43,6 +48,8 @@ class FrameRenderer {
     bool opaque = false;  // every pixel fully covered: drawn without blending
   };
 
+  void drawBackground(Engine& engine);
+  void drawSky(float value);
   void drawWorld(Engine& engine);
   void drawSprite(Engine& engine, const GameObject& object, float pixelsPerUnit);
   void drawTextMesh(Engine& engine, const GameObject& object, float pixelsPerUnit);
@@ -50,6 +57,12 @@ class FrameRenderer {
   void drawRect(Engine& engine, const GameObject& object, const Box& box, const DrawExtras& extras);
   void drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras);
   void drawText(const TextBase& text, const Box& box);
+  void drawAdvert(const AdvertFrame& advert);
+  void drawAdvertSkipButton(bool pressed);
+  void drawLabel(const std::string& text, float viewPixels, float centreX, float centreY, Color color);
+  // A vertical gradient through SLOT, a picture one pixel wide: COLOUR gives the colour at each
+  // height (0 top, 1 bottom), and the renderer stretches it over DST.
+  void drawGradient(sdl::Texture& slot, const SDL_FRect& dst, const std::function<Color(float)>& colour);
   void drawPlaceholder(const SDL_FRect& dst);
   void fill(const SDL_FRect& dst, Color color);
   SDL_FRect snapped(const SDL_FRect& dst, const Sized& picture) const;
@@ -68,6 +81,8 @@ class FrameRenderer {
   bool software_ = false;
   std::map<std::string, Sized> sprites_;
   std::map<std::string, Sized> texts_;
+  sdl::Texture sky_;
+  sdl::Texture advertVideo_;
 };
 
 }  // namespace sw

@@ -25,6 +25,11 @@ void stopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 bool shownRect(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
 
+bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
+  SDL_Keycode code = key.keysym.sym;
+  return code == SDLK_F11 || ((key.keysym.mod & KMOD_ALT) != 0 && code == SDLK_RETURN);
+}
+
 }  // namespace
 
 std::optional<std::string> engineKeyName(SDL_Keycode key) {
@@ -151,7 +156,7 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
     device.reapChildren();
     updateTextInput(engine);
     if (visible_) {
-      frame_->draw(engine, {composition_, clock});
+      frame_->draw(engine, {composition_, clock, advert_ ? advert_->frame() : std::nullopt});
       SDL_RenderPresent(renderer_.get());
     }
     double spent = double(SDL_GetPerformanceCounter() - now) / double(frequency);
@@ -161,6 +166,7 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
 }
 
 void GameWindow::handle(Engine& engine, const SDL_Event& event) {
+  if (advert_ && AdvertScreen::holdsScreen(engine) && advertTakes(engine, event)) return;
   switch (event.type) {
     case SDL_QUIT:
       running_ = false;
@@ -213,10 +219,40 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
   }
 }
 
+// While an advert fills the screen it has the pointer and the keys, as a phone gives them to the
+// advert's own window: only its skip button (and the back key) answer. Releases still reach the
+// game, so that nothing pressed before the advert stays held (the engine ignores a release of
+// what is not down).
+bool GameWindow::advertTakes(Engine& engine, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      dragging_ = nullptr;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      dragging_ = nullptr;
+      if (event.button.button == SDL_BUTTON_LEFT)
+        advert_->press({float(event.button.x), float(event.button.y)});
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return true;
+      engine.input().pointerUp();
+      advert_->release(engine, {float(event.button.x), float(event.button.y)});
+      return true;
+    case SDL_KEYDOWN:
+      if (isFullscreenToggle(event.key)) return false;
+      if (!event.key.repeat && engineKeyName(event.key.keysym.sym) == "back") advert_->back(engine);
+      return true;
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void GameWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool down) {
   SDL_Keycode code = key.keysym.sym;
-  bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-  if (down && (code == SDLK_F11 || (alt && code == SDLK_RETURN))) {
+  if (down && isFullscreenToggle(key)) {
     if (!key.repeat) toggleFullscreen();
     return;
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/advert_screen.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/fonts.h"
@@ -41,6 +42,8 @@ class GameWindow {
 
   // Runs frames until the window closes or the game quits.
   void run(Engine& engine, DesktopDevice& device, MixerAudio* audio);
+  // The advert screen to draw and to give the pointer to while an advert is on (null: none).
+  void setAdvertScreen(AdvertScreen* advert) { advert_ = advert; }
 
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -48,6 +51,7 @@ class GameWindow {
 
  private:
   void handle(Engine& engine, const SDL_Event& event);
+  bool advertTakes(Engine& engine, const SDL_Event& event);
   void handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool down);
   void pointer(Engine& engine, int x, int y);
   void updateTextInput(Engine& engine);
@@ -64,6 +68,7 @@ class GameWindow {
   Slider* dragging_ = nullptr;
   int dragScene_ = -1;  // the scene the dragged slider belongs to
   std::string composition_;
+  AdvertScreen* advert_ = nullptr;
 };
 
 // The topmost shown slider under a view point, or null.

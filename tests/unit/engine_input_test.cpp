@@ -23,13 +23,13 @@ class TapWitness : public Script {
   void Say(const std::string& text) { log(label + " " + text); }
 };
 
-const Registration tapWitnessRegistration = ComponentClass<TapWitness>("TapWitness")
-                                                .field("label", &TapWitness::label)
-                                                .op("Say", &TapWitness::Say);
+const Registration tapWitnessRegistration =
+    ComponentClass<TapWitness>("TapWitness").field("label", &TapWitness::label).op("Say", &TapWitness::Say);
 
 std::string thing(const std::string& name, const std::string& extra, const std::string& components = "") {
-  return R"({ "name": ")" + name + R"(", )" + extra + R"( "components": [ { "type": "TriggerArea", "size": [2, 2] }, )" +
-         components + R"({ "type": "TapWitness", "label": ")" + name + R"(" } ] })";
+  return R"({ "name": ")" + name + R"(", )" + extra +
+         R"( "components": [ { "type": "TriggerArea", "size": [2, 2] }, )" + components +
+         R"({ "type": "TapWitness", "label": ")" + name + R"(" } ] })";
 }
 
 void tapAt(EngineFixture& f, Vec3 world) {
@@ -50,8 +50,9 @@ class Taps : public testing::TestWithParam<TapCase> {};
 TEST_P(Taps, GoToTheTopmostShownObject) {
   const TapCase& c = GetParam();
   EngineFixture f;
-  f.loadOrFail(R"({ "objects": [ { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] }, )" +
-               c.objects + " ] }");
+  f.loadOrFail(
+      R"({ "objects": [ { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] }, )" +
+      c.objects + " ] }");
   f.frames(1);
   f.take();
   tapAt(f, {0.5f, 0.5f, 0});
@@ -70,21 +71,32 @@ const TapCase kTaps[] = {
     {"LaterInSceneOrderOnTop", thing("First", "") + ", " + thing("Second", ""), "Second"},
     {"HigherSortingOrderOnTop",
      thing("Front", "", R"({ "type": "SpriteRenderer", "order": 5 }, )") + ", " + thing("Back", ""), "Front"},
-    {"NearerToTheCameraOnTop", thing("Near", R"("position": [0, 0, -1],)") + ", " +
-                                   thing("Far", "", R"({ "type": "SpriteRenderer", "order": 9 }, )"), "Near"},
+    {"NearerToTheCameraOnTop",
+     thing("Near", R"("position": [0, 0, -1],)") + ", " +
+         thing("Far", "", R"({ "type": "SpriteRenderer", "order": 9 }, )"),
+     "Near"},
     {"InactiveIsSkipped", thing("Below", "") + ", " + thing("Hidden", R"("active": false,)"), "Below"},
     {"InactiveParentHidesTheChild",
-     thing("Below", "") + R"(, { "name": "Box", "active": false, "children": [ )" + thing("Inside", "") + " ] }", "Below"},
+     thing("Below", "") + R"(, { "name": "Box", "active": false, "children": [ )" + thing("Inside", "") +
+         " ] }",
+     "Below"},
     {"DisabledAreaIsSkipped",
-     thing("Below", "") + R"(, { "name": "Off", "components": [ { "type": "TriggerArea", "size": [2, 2], "enabled": false },
-        { "type": "TapWitness", "label": "Off" } ] })", "Below"},
-    {"OutsideTheBoxNothing", R"({ "name": "Away", "position": [5, 0], "components": [ { "type": "TriggerArea" },
-        { "type": "TapWitness", "label": "Away" } ] })", ""},
-    {"ObjectWithoutAreaIsNotTapped", R"({ "name": "Bare", "components": [ { "type": "TapWitness", "label": "Bare" } ] })", ""},
+     thing("Below", "") +
+         R"(, { "name": "Off", "components": [ { "type": "TriggerArea", "size": [2, 2], "enabled": false },
+        { "type": "TapWitness", "label": "Off" } ] })",
+     "Below"},
+    {"OutsideTheBoxNothing",
+     R"({ "name": "Away", "position": [5, 0], "components": [ { "type": "TriggerArea" },
+        { "type": "TapWitness", "label": "Away" } ] })",
+     ""},
+    {"ObjectWithoutAreaIsNotTapped",
+     R"({ "name": "Bare", "components": [ { "type": "TapWitness", "label": "Bare" } ] })", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Engine, Taps, testing::ValuesIn(kTaps),
-                         [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TapCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 const char* kStage = R"({ "objects": [
   { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
@@ -96,7 +108,9 @@ const char* kStage = R"({ "objects": [
             "onRelease": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "button release" } ],
             "onClick": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "button click" } ] } ] },
       { "name": "Glass", "components": [ { "type": "Rect", "pos": [0, -400], "size": [200, 100] },
-          { "type": "Image", "raycastTarget": false } ] } ] } ] })";
+          { "type": "Image", "raycastTarget": false } ] },
+      { "name": "Volume", "components": [ { "type": "Rect", "pos": [0, -80], "size": [200, 40] },
+          { "type": "Slider" } ] } ] } ] })";
 
 TEST(Pointer, ButtonAndWorldBothGetTheDownAndTheScriptCanAskAboutUI) {
   EngineFixture f;
@@ -109,8 +123,9 @@ TEST(Pointer, ButtonAndWorldBothGetTheDownAndTheScriptCanAskAboutUI) {
   f.frames(2);
   f.engine().input().pointerUp();
   f.frames(1);
-  Lines expected = {"2 log item button press", "2 log item tap over UI", "2 log item drag", "3 log item drag",
-                    "4 log item button release", "4 log item button click", "4 log item release"};
+  Lines expected = {"2 log item button press", "2 log item tap over UI",    "2 log item drag",
+                    "3 log item drag",         "4 log item button release", "4 log item button click",
+                    "4 log item release"};
   EXPECT_EQ(f.take(), expected);
 }
 
@@ -125,7 +140,7 @@ TEST(Pointer, ReleasedAwayFromTheButtonIsNoClick) {
   f.engine().input().pointerUp();
   f.frames(1);
   EXPECT_EQ(f.take(), (Lines{"2 log item button press", "2 log item tap over UI", "2 log item button release",
-                                "2 log item release"}));
+                             "2 log item release"}));
 }
 
 TEST(Pointer, OverUIOnlyForShownElementsThatCatchThePointer) {
@@ -140,8 +155,24 @@ TEST(Pointer, OverUIOnlyForShownElementsThatCatchThePointer) {
   EXPECT_TRUE(overAt({360, 640}));
   EXPECT_FALSE(overAt({360, 1040})) << "an image that lets the pointer through";
   EXPECT_FALSE(overAt({20, 20}));
+  EXPECT_TRUE(overAt({360, 720})) << "a slider";
   f.object("UI/Button").SetActive(false);
   EXPECT_FALSE(overAt({360, 640}));
+  f.object("UI/Volume").component<Slider>().setEnabled(false);
+  EXPECT_FALSE(overAt({360, 720})) << "a disabled slider";
+}
+
+TEST(Pointer, AWorldTapUnderASliderIsOverUI) {
+  EngineFixture f;
+  f.loadOrFail(kStage);
+  f.frames(1);
+  f.take();
+  // The slider lies over the item's lower edge, just below the button.
+  f.engine().input().pointerMove({360, 720});
+  f.engine().input().pointerDown();
+  f.engine().input().pointerUp();
+  f.frames(1);
+  EXPECT_EQ(f.take(), (Lines{"2 log item tap over UI", "2 log item release"}));
 }
 
 TEST(Pointer, DeactivatedWhileDraggedGetsNoDragOrRelease) {

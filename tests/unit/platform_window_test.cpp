@@ -1,6 +1,9 @@
 // The real window loop, on SDL's off-screen video driver when there is no display: frames,
 // quitting, letterboxing, the recorded resolution requests and text typed into a field.
+#include "ads/HintAdsManager.h"
+#include "ads/ad_service.h"
 #include "engine/components.h"
+#include "platform/advert_screen.h"
 #include "platform/window.h"
 #include "tests/unit/platform_fixture.h"
 
@@ -136,6 +139,95 @@ TEST(PlatformWindow, TextGoesIntoTheFocusedFieldOnlyWhileItHasFocus) {
   EXPECT_FALSE(walkedWhileTyping);
   EXPECT_TRUE(walksAfterTyping);
   EXPECT_EQ(field.text(), "서연는");
+}
+
+const char* kAdvertScene = R"({ "objects": [
+  { "name": "Marker" },
+  { "name": "Hints", "components": [ { "type": "HintAdsManager", "hint_Obj": "@Marker", "hint_PopUp": "@Marker" } ] },
+  { "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "Cover", "components": [ { "type": "Rect", "size": [720, 1280] }, { "type": "Image" },
+        { "type": "Button", "onClick": [ { "target": "@Marker", "call": "GameObject.SetActive", "arg": false } ] } ] } ] } ] })";
+
+void pushClick(float x, float y) {
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<Sint32>(x);
+    e.button.y = static_cast<Sint32>(y);
+    SDL_PushEvent(&e);
+  }
+}
+
+void pushKey(SDL_Keycode key) {
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+}
+
+TEST(PlatformWindow, AnAdvertTakesThePointerAndOnlyItsSkipButtonOrBackEndsIt) {
+  sw::AdvertScreen advert;  // outlives the engine that presents on it
+  WindowRig rig({720, 1280});
+  if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
+  ASSERT_TRUE(rig.f.load(kAdvertScene));
+  auto& service = sw::ads::AdService::of(*rig.f.engine);
+  service.setPresenter(&advert);
+  rig.window->setAdvertScreen(&advert);
+  auto& marker = *rig.f.engine->scene()->findPath("Marker")[0];
+  auto& hints = rig.f.engine->scene()->findPath("Hints")[0]->component<sw::HintAdsManager>();
+  const sw::Box& skip = sw::advert::kSkipButton;
+  float skipX = (skip.minX + skip.maxX) / 2, skipY = (skip.minY + skip.maxY) / 2;
+  struct Seen {
+    bool onScreen, markerActive, drawn;
+  };
+  std::vector<Seen> seen;
+  int frames = 0;
+  rig.f.engine->onFrameEnd = [&] {
+    ++frames;
+    if (frames % 2 == 0)
+      seen.push_back({service.onScreen().has_value(), marker.activeSelf(), advert.frame().has_value()});
+    switch (frames) {
+      case 1:
+        hints.ShowRewarded();
+        break;
+      case 4:
+        pushClick(360, 640);               // on the game's button, under the advert
+        pushClick(skip.minX - 20, skipY);  // just beside the skip button
+        break;
+      case 6:
+        pushClick(skipX, skipY);
+        break;
+      case 8:
+        hints.ShowRewarded();
+        break;
+      case 10:
+        pushKey(SDLK_ESCAPE);
+        break;
+      case 12:
+        pushClick(360, 640);  // the game has the pointer again
+        break;
+      case 14:
+        rig.device.quit();
+        break;
+    }
+  };
+  rig.window->run(*rig.f.engine, rig.device, nullptr);
+  ASSERT_EQ(seen.size(), 7u);
+  auto at = [&](int frame) { return seen[frame / 2 - 1]; };
+  EXPECT_TRUE(at(4).onScreen && at(4).drawn);
+  EXPECT_TRUE(at(6).onScreen) << "clicks beside the skip button end nothing";
+  EXPECT_TRUE(at(6).markerActive) << "the game got a click under the advert";
+  EXPECT_FALSE(at(8).onScreen || at(8).drawn) << "the skip button ends the advert";
+  EXPECT_TRUE(at(10).onScreen);
+  EXPECT_FALSE(at(12).onScreen) << "the back key skips too";
+  EXPECT_TRUE(at(12).markerActive);
+  EXPECT_FALSE(at(14).markerActive);
+  EXPECT_EQ(rig.f.countLog("The ad was skipped before reaching the end."), 2);
+  EXPECT_EQ(rig.f.countLog("The ad was successfully shown."), 0);
 }
 
 }  // namespace
