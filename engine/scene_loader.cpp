@@ -36,7 +36,7 @@ std::string lineColumn(const std::string& text, size_t byte) {
 
 struct PendingFields {
   Component* component;
-  const Json* spec;
+  const Json* desc;
   std::string place;
   std::string file;  // the file the component came from (a scene or a file it includes)
 };
@@ -53,45 +53,45 @@ class Builder {
   void setFile(std::string file) { file_ = std::move(file); }
   const std::string& file() const { return file_; }
 
-  std::unique_ptr<GameObject> object(Scene& scene, const Json& spec, const std::string& parentPath, size_t index) {
+  std::unique_ptr<GameObject> object(Scene& scene, const Json& desc, const std::string& parentPath, size_t index) {
     std::string where = parentPath.empty() ? "object " + std::to_string(index) : parentPath + "/#" + std::to_string(index);
-    if (!spec.is_object()) {
+    if (!desc.is_object()) {
       error(where, "expected an object");
       return nullptr;
     }
     std::string name;
-    if (!spec.contains("name") || !spec["name"].is_string() || spec["name"].get<std::string>().empty()) {
+    if (!desc.contains("name") || !desc["name"].is_string() || desc["name"].get<std::string>().empty()) {
       error(where, "an object needs a non-empty \"name\"");
       return nullptr;
     }
-    name = spec["name"].get<std::string>();
+    name = desc["name"].get<std::string>();
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     std::string place = "object " + path;
     if (name.find('/') != std::string::npos) error(place, "a name cannot hold '/' (paths use it)");
-    for (auto& [key, value] : spec.items()) {
+    for (auto& [key, value] : desc.items()) {
       static const std::set<std::string> known{"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
       if (!known.count(key)) error(place, "unknown key \"" + key + "\"");
     }
     std::string tag = "Untagged";
-    if (spec.contains("tag")) {
-      if (spec["tag"].is_string())
-        tag = spec["tag"].get<std::string>();
+    if (desc.contains("tag")) {
+      if (desc["tag"].is_string())
+        tag = desc["tag"].get<std::string>();
       else
         error(place + ", tag", "expected a string");
     }
     auto object = std::make_unique<GameObject>(scene, name, tag);
-    read<bool>(spec, "active", place, [&](bool v) { object->initActive(v); });
-    read<Vec3>(spec, "position", place, [&](Vec3 v) { object->setLocalPosition(v); });
-    read<float>(spec, "rotation", place, [&](float v) { object->setLocalRotation(v); });
-    read<Vec2>(spec, "scale", place, [&](Vec2 v) { object->setLocalScale(v); });
-    if (spec.contains("components")) {
-      const Json& list = spec["components"];
+    read<bool>(desc, "active", place, [&](bool v) { object->initActive(v); });
+    read<Vec3>(desc, "position", place, [&](Vec3 v) { object->setLocalPosition(v); });
+    read<float>(desc, "rotation", place, [&](float v) { object->setLocalRotation(v); });
+    read<Vec2>(desc, "scale", place, [&](Vec2 v) { object->setLocalScale(v); });
+    if (desc.contains("components")) {
+      const Json& list = desc["components"];
       if (!list.is_array()) error(place + ", components", "expected a list");
       else
         for (auto& c : list) component(*object, c, place);
     }
-    if (spec.contains("children")) {
-      const Json& list = spec["children"];
+    if (desc.contains("children")) {
+      const Json& list = desc["children"];
       if (!list.is_array()) error(place + ", children", "expected a list");
       else
         for (size_t i = 0; i < list.size(); ++i)
@@ -100,19 +100,19 @@ class Builder {
     return object;
   }
 
-  void component(GameObject& object, const Json& spec, const std::string& place) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+  void component(GameObject& object, const Json& desc, const std::string& place) {
+    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
       error(place, "a component needs a \"type\"");
       return;
     }
-    const std::string typeName = spec["type"].get<std::string>();
+    const std::string typeName = desc["type"].get<std::string>();
     const ComponentType* type = TypeRegistry::instance().find(typeName);
     if (!type) {
       error(place + ", component " + typeName, "unknown component type");
       return;
     }
     Component& c = object.attach(type->instantiate(), &type->name);
-    pending_.push_back({&c, &spec, place + ", component " + typeName, file_});
+    pending_.push_back({&c, &desc, place + ", component " + typeName, file_});
   }
 
   // Field values of an include's "set": {"PATH": {"Type": {field: value}}}, applied after the
@@ -137,7 +137,7 @@ class Builder {
     SceneResolver resolver(scene);
     for (auto& p : pending_) {
       const ComponentType* type = TypeRegistry::instance().find(p.component->typeName());
-      for (auto& [key, value] : p.spec->items()) {
+      for (auto& [key, value] : p.desc->items()) {
         if (key == "type") continue;
         const FieldInfo* field = type->field(key);
         if (!field) {
@@ -190,13 +190,13 @@ class Builder {
   }
 
   template <class T, class F>
-  void read(const Json& spec, const char* key, const std::string& place, F&& apply) {
-    if (!spec.contains(key)) return;
+  void read(const Json& desc, const char* key, const std::string& place, F&& apply) {
+    if (!desc.contains(key)) return;
     struct : ValueContext {
       GameObject& resolve(const std::string&) override { throw FieldError("no references here"); }
     } none;
     try {
-      apply(Codec<T>::read(spec[key], none));
+      apply(Codec<T>::read(desc[key], none));
     } catch (const FieldError& e) {
       error(place + ", " + key, e.what());
     }
