@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/checker.h"
+#include "tests/unit/stage_check_support.h"
 
 namespace fs = std::filesystem;
 
@@ -15,13 +16,8 @@ namespace {
 
 const fs::path kSource = STAIRWELL_SOURCE_DIR;
 
-// The problems with the fixture folder's path cut from the scene label.
 std::vector<std::string> problemsOf(const fs::path& dir) {
-  std::vector<std::string> problems = sw::checkStages(dir, kSource / "assets");
-  const std::string prefix = (dir / "").string();
-  for (std::string& p : problems)
-    if (p.rfind(prefix, 0) == 0) p.erase(0, prefix.size());
-  return problems;
+  return sw::test::problemsOf(dir, kSource / "assets");
 }
 
 TEST(PlayerStageChecks, ReportsEachMissingClipAndObjectWithItsPlace) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/checker.h"
+#include "tests/unit/stage_check_support.h"
 
 namespace fs = std::filesystem;
 
@@ -25,13 +26,7 @@ bool aboutTheseScripts(const std::string& line) {
   return false;
 }
 
-std::vector<std::string> readLines(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
+using sw::test::readLines;
 
 // The fixture's own assets hold the spawners' controllers; other checks' problems are left out,
 // and scenes are named by their file names.

@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "engine/scene_loader.h"
 #include "engine/services.h"
+#include "tests/unit/stage_check_support.h"
 #include "world/world_checks.h"
 
 namespace fs = std::filesystem;
@@ -21,13 +22,7 @@ namespace {
 const fs::path kSource = STAIRWELL_SOURCE_DIR;
 const fs::path kFixture = kSource / "tests/scenarios/world/stage_checks";
 
-std::vector<std::string> readLines(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) lines.push_back(line);
-  return lines;
-}
+using sw::test::readLines;
 
 // The world checks alone, scene by scene, labelled with the scene's file name.
 std::vector<std::string> worldProblems() {
