@@ -28,7 +28,8 @@ void checkAssets(Engine& engine, const Scene& scene, CheckReport& report) {
       report.problem(*o, "SpriteRenderer", "sprite", "no sprite file " + r->sprite().path);
     if (auto* i = o->tryComponent<Image>(); i && spriteMissing(i->sprite()))
       report.problem(*o, "Image", "sprite", "no sprite file " + i->sprite().path);
-    if (auto* s = o->tryComponent<SoundSource>(); s && !s->clip.empty() && !engine.audio().hasClip(s->clip.name))
+    if (auto* s = o->tryComponent<SoundSource>();
+        s && !s->clip.empty() && !engine.audio().hasClip(s->clip.name))
       report.problem(*o, "SoundSource", "clip", "no sound recipe " + s->clip.name);
   }
 }
@@ -48,7 +49,8 @@ void CheckReport::problem(const std::string& place, const std::string& message) 
 
 void registerStageCheck(const std::string& name, StageCheck check) { checks()[name] = std::move(check); }
 
-std::vector<std::string> checkStages(const std::filesystem::path& scenesDir, const std::filesystem::path& assetsDir) {
+std::vector<std::string> checkStages(const std::filesystem::path& scenesDir,
+                                     const std::filesystem::path& assetsDir) {
   auto prefs = makeMemoryPreferences();
   SilentAudio audio((assetsDir / "sounds").string());
   EngineSetup setup;
@@ -76,7 +78,8 @@ std::vector<std::string> checkStages(const std::filesystem::path& scenesDir, con
   return problems;
 }
 
-int runCheck(const std::filesystem::path& scenesDir, const std::filesystem::path& assetsDir, std::ostream& out) {
+int runCheck(const std::filesystem::path& scenesDir, const std::filesystem::path& assetsDir,
+             std::ostream& out) {
   auto problems = checkStages(scenesDir, assetsDir);
   for (auto& p : problems) out << p << '\n';
   out << (problems.empty() ? "stage data: no problems\n" : std::to_string(problems.size()) + " problems\n");

@@ -105,7 +105,8 @@ int playMain(const std::vector<std::string>& args) {
       const std::string& size = args[++i];
       auto x = size.find('x');
       if (x == std::string::npos || !parseValue(size.substr(0, x), options.windowWidth) ||
-          !parseValue(size.substr(x + 1), options.windowHeight) || options.windowWidth <= 0 || options.windowHeight <= 0)
+          !parseValue(size.substr(x + 1), options.windowHeight) || options.windowWidth <= 0 ||
+          options.windowHeight <= 0)
         return usage();
     } else if (a == "--fullscreen") {
       options.fullscreen = true;

@@ -5,7 +5,7 @@
 namespace sw {
 
 struct PlayOptions {
-  int stage = 0;  // build index to start at
+  int stage = 0;                          // build index to start at
   int windowWidth = 0, windowHeight = 0;  // 0: fit the desktop
   bool fullscreen = false;
   std::filesystem::path scenesDir = "scenes";

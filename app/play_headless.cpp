@@ -11,7 +11,8 @@ namespace sw {
 int playGame(const PlayOptions& options) {
   auto path = defaultPreferencePath();
   auto prefs = path.empty() ? makeMemoryPreferences()
-                            : openPreferenceFile(path, [](const std::string& line, bool) { std::cerr << line << '\n'; });
+                            : openPreferenceFile(
+                                  path, [](const std::string& line, bool) { std::cerr << line << '\n'; });
   EngineSetup setup;
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
@@ -28,7 +29,8 @@ int playGame(const PlayOptions& options) {
     std::cerr << *error << '\n';
     return 1;
   }
-  std::cout << "stairwell: no window in this build; ran scene " << options.stage << " headless for 3 seconds\n";
+  std::cout << "stairwell: no window in this build; ran scene " << options.stage
+            << " headless for 3 seconds\n";
   for (int i = 0; i < 180 && !engine.quitRequested(); ++i) engine.frame(1.0 / 60.0);
   return 0;
 }

@@ -12,9 +12,9 @@ class Probe : public Script {
   std::string label = "probe";
   bool logCallbacks = true;
   bool logStay = false;
-  std::string failIn;   // a callback name: raise an engine error there, after logging it
-  int loadOnTap = -1;   // build index to load when tapped
-  float delay = 0;      // for Invoke
+  std::string failIn;  // a callback name: raise an engine error there, after logging it
+  int loadOnTap = -1;  // build index to load when tapped
+  float delay = 0;     // for Invoke
   std::string prefKey = "Stage";
   ObjectRef other;
   List<int> numbers;

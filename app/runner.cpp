@@ -35,7 +35,9 @@ class BadCommand : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-bool isQuoted(const std::string& token) { return token.size() >= 2 && token.front() == '"' && token.back() == '"'; }
+bool isQuoted(const std::string& token) {
+  return token.size() >= 2 && token.front() == '"' && token.back() == '"';
+}
 
 std::string unquote(const std::string& token) {
   if (!isQuoted(token)) return token;
@@ -62,7 +64,8 @@ std::optional<double> parseNumber(const std::string& token) {
 int parseInt(const std::string& token, const char* what) {
   int value = 0;
   auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (ec != std::errc() || end != token.data() + token.size()) throw BadCommand(std::string(what) + " must be an integer: " + token);
+  if (ec != std::errc() || end != token.data() + token.size())
+    throw BadCommand(std::string(what) + " must be an integer: " + token);
   return value;
 }
 
@@ -99,7 +102,8 @@ class Runner {
   void run(const std::vector<std::string>& args) {
     const std::string& name = args[0];
     auto need = [&](size_t min, size_t max) {
-      if (args.size() - 1 < min || args.size() - 1 > max) throw BadCommand("wrong number of arguments for " + name);
+      if (args.size() - 1 < min || args.size() - 1 > max)
+        throw BadCommand("wrong number of arguments for " + name);
     };
     if (name == "load") {
       need(1, 1);
@@ -299,11 +303,13 @@ std::optional<std::vector<std::string>> splitCommandLine(const std::string& line
   return tokens;
 }
 
-int runCommandScript(const std::string& script, const RunOptions& options, std::ostream& out, std::ostream& err) {
+int runCommandScript(const std::string& script, const RunOptions& options, std::ostream& out,
+                     std::ostream& err) {
   std::unique_ptr<PreferenceStore> prefs;
   std::string prefsNotice;
   if (options.prefsFile) {
-    prefs = openPreferenceFile(*options.prefsFile, [&](const std::string& line, bool) { prefsNotice += line + "\n"; });
+    prefs = openPreferenceFile(*options.prefsFile,
+                               [&](const std::string& line, bool) { prefsNotice += line + "\n"; });
   } else {
     prefs = makeMemoryPreferences();
   }

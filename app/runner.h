@@ -24,7 +24,8 @@ inline constexpr int kRunOk = 0;
 inline constexpr int kRunBadInput = 2;
 
 // Runs SCRIPT; the trace goes to OUT, the reason for a bad command or load error to ERR.
-int runCommandScript(const std::string& script, const RunOptions& options, std::ostream& out, std::ostream& err);
+int runCommandScript(const std::string& script, const RunOptions& options, std::ostream& out,
+                     std::ostream& err);
 
 // Commands that later layers add (the advertising service's `ad`, the renderer's `shot`).
 // A handler gets the arguments after the command name and returns an error text or nothing.

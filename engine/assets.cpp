@@ -48,7 +48,8 @@ bool AudioBackend::hasClip(const std::string&) const { return true; }
 
 bool SilentAudio::hasClip(const std::string& name) const {
   std::error_code ec;
-  return isSafeAssetPath(name) && std::filesystem::is_regular_file(std::filesystem::path(dir_) / (name + ".json"), ec);
+  return isSafeAssetPath(name) &&
+         std::filesystem::is_regular_file(std::filesystem::path(dir_) / (name + ".json"), ec);
 }
 
 }  // namespace sw

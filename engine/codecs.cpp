@@ -16,13 +16,20 @@ std::string formatString(const std::string& text) {
 
 const char* jsonTypeName(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::boolean: return "a boolean";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::number_float: return "a fraction";
-    default: return "a number";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::number_float:
+      return "a fraction";
+    default:
+      return "a number";
   }
 }
 
@@ -83,7 +90,8 @@ Binding Codec<Binding>::read(const Json& j, ValueContext& ctx) {
   }
   const ComponentType* type = TypeRegistry::instance().find(typeName);
   if (!type) throw FieldError("call \"" + b.call + "\": unknown type " + typeName);
-  if (!type->op(opName)) throw FieldError("call \"" + b.call + "\": " + typeName + " has no operation " + opName);
+  if (!type->op(opName))
+    throw FieldError("call \"" + b.call + "\": " + typeName + " has no operation " + opName);
   bool found = false;
   for (auto& c : b.target->components())
     if (c->typeName() == typeName) found = true;
@@ -92,7 +100,8 @@ Binding Codec<Binding>::read(const Json& j, ValueContext& ctx) {
 }
 
 std::string Codec<Binding>::write(const Binding& b) {
-  return "{" + formatRef(b.target.tryGet()) + " " + b.call + (b.arg.is_null() ? "" : " " + b.arg.dump()) + "}";
+  return "{" + formatRef(b.target.tryGet()) + " " + b.call + (b.arg.is_null() ? "" : " " + b.arg.dump()) +
+         "}";
 }
 
 }  // namespace sw

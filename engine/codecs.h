@@ -33,14 +33,12 @@ class ValueContext {
   virtual GameObject& resolve(const std::string& path) = 0;
 };
 
-std::string formatFloat(float value);         // shortest form that reads back as the same float
+std::string formatFloat(float value);          // shortest form that reads back as the same float
 std::string formatString(const std::string&);  // JSON string
 std::string componentTypeName(std::type_index type);
 const char* jsonTypeName(const Json& j);
 
-inline std::string formatRef(const GameObject* object) {
-  return object ? "@" + object->path() : "null";
-}
+inline std::string formatRef(const GameObject* object) { return object ? "@" + object->path() : "null"; }
 
 template <class T>
 struct Codec;
@@ -61,8 +59,7 @@ struct Codec<int32_t> : ArgumentDefault<int32_t> {
     if (j.is_number_integer()) {
       if (j.is_number_unsigned()) {
         auto v = j.get<uint64_t>();
-        if (v <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
-          return static_cast<int32_t>(v);
+        if (v <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(v);
       } else {
         auto v = j.get<int64_t>();
         if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
@@ -163,8 +160,7 @@ struct Codec<ComponentRef<T>> : ArgumentDefault<ComponentRef<T>> {
     GameObject* object = readReference(j, ctx);
     if (!object) return {};
     T* component = object->tryComponent<T>();
-    if (!component)
-      throw FieldError("@" + object->path() + " has no " + componentTypeName(typeid(T)));
+    if (!component) throw FieldError("@" + object->path() + " has no " + componentTypeName(typeid(T)));
     return ComponentRef<T>(component);
   }
   static std::string write(const ComponentRef<T>& r) { return formatRef(r.object()); }
@@ -233,8 +229,12 @@ template <class T>
 void stampLabel(T&, const char*) {}
 inline void stampLabel(ObjectRef& r, const char* label) { r.label = label; }
 template <class T>
-void stampLabel(ComponentRef<T>& r, const char* label) { r.label = label; }
+void stampLabel(ComponentRef<T>& r, const char* label) {
+  r.label = label;
+}
 template <class T>
-void stampLabel(List<T>& l, const char* label) { l.label = label; }
+void stampLabel(List<T>& l, const char* label) {
+  l.label = label;
+}
 
 }  // namespace sw

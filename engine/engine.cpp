@@ -93,7 +93,8 @@ void Engine::performPendingLoad() {
   for (int chained = 0; pendingLoad_ && chained < kMaxChainedLoads; ++chained) {
     int index = *pendingLoad_;
     pendingLoad_.reset();
-    if (auto error = loadSceneNow(index)) logError("cannot load scene " + std::to_string(index) + ": " + *error);
+    if (auto error = loadSceneNow(index))
+      logError("cannot load scene " + std::to_string(index) + ": " + *error);
   }
   if (pendingLoad_) {
     logError("scenes keep loading each other at creation; stopped at " + std::to_string(*pendingLoad_));
@@ -139,8 +140,7 @@ void Engine::frame(double realSeconds) {
   if (onFrameEnd) onFrameEnd();
 }
 
-void Engine::forEachScript(GameObject& object, const char* callback,
-                           const std::function<void(Script&)>& f) {
+void Engine::forEachScript(GameObject& object, const char* callback, const std::function<void(Script&)>& f) {
   for (size_t i = 0; i < object.components().size(); ++i) {
     Script* script = object.components()[i]->asScript();
     if (!script || !script->created() || !script->enabled()) continue;
@@ -215,8 +215,8 @@ void Engine::followCameras() {
     GameObject* target = camera->follow.tryGet();
     if (!target) continue;
     Vec3 p = target->position();
-    camera->gameObject().setPosition({p.x + camera->followOffset.x, p.y + camera->followOffset.y,
-                                      camera->followOffset.z});
+    camera->gameObject().setPosition(
+        {p.x + camera->followOffset.x, p.y + camera->followOffset.y, camera->followOffset.z});
   }
   // The main camera shows the live rig's view; its own depth stays, so what rides on it keeps
   // its place in front of the world.

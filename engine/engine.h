@@ -38,10 +38,10 @@ class EngineExtension {
 struct EngineSetup {
   std::filesystem::path scenesDir = "scenes";
   std::filesystem::path assetsDir = "assets";
-  PreferenceStore* prefs = nullptr;  // required
-  Device* device = nullptr;          // null: quiet headless device
-  AudioBackend* audio = nullptr;     // null: silent
-  TraceSink* trace = nullptr;        // null: no trace
+  PreferenceStore* prefs = nullptr;                                 // required
+  Device* device = nullptr;                                         // null: quiet headless device
+  AudioBackend* audio = nullptr;                                    // null: silent
+  TraceSink* trace = nullptr;                                       // null: no trace
   std::function<void(const std::string&, bool isError)> logOutput;  // debug log, e.g. stderr
   std::optional<unsigned> seed;
 };

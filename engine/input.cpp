@@ -26,7 +26,8 @@ void fire(Engine& engine, Button& button, const std::vector<Binding>& bindings, 
 bool catchesPointer(const Rect& rect) {
   if (const Button* b = rect.gameObject().tryComponent<Button>(); b && b->enabled()) return true;
   if (const Slider* s = rect.gameObject().tryComponent<Slider>(); s && s->enabled()) return true;
-  if (const Image* i = rect.gameObject().tryComponent<Image>(); i && i->enabled() && i->raycastTarget) return true;
+  if (const Image* i = rect.gameObject().tryComponent<Image>(); i && i->enabled() && i->raycastTarget)
+    return true;
   if (const InputField* f = rect.gameObject().tryComponent<InputField>(); f && f->enabled()) return true;
   return false;
 }
@@ -162,7 +163,8 @@ GameObject* objectAt(Scene& scene, Vec3 world) {
     const SpriteRenderer* sprite = o->tryComponent<SpriteRenderer>();
     int order = sprite ? sprite->order : 0;
     // Nearest to the camera (smaller z) first, then the higher sorting order, then the later one.
-    bool better = !best || z < bestZ || (z == bestZ && (order > bestOrder || (order == bestOrder && o->order > best->order)));
+    bool better = !best || z < bestZ ||
+                  (z == bestZ && (order > bestOrder || (order == bestOrder && o->order > best->order)));
     if (better) {
       best = o;
       bestZ = z;

@@ -20,7 +20,9 @@ class Input {
   void pointerMove(Vec2 screen) { events_.push_back({Kind::Move, screen, {}}); }
   void pointerDown() { events_.push_back({Kind::Down, {}, {}}); }
   void pointerUp() { events_.push_back({Kind::Up, {}, {}}); }
-  void key(const std::string& name, bool down) { events_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, name}); }
+  void key(const std::string& name, bool down) {
+    events_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, name});
+  }
 
   Vec2 pointer() const { return pointer_; }  // where the pointer is now (after dispatch)
   Vec2 queuedPointer() const;                // where it will be once the queue is dispatched

@@ -123,8 +123,7 @@ void Component::setEnabled(bool value) {
   if (value == enabled_) return;
   enabled_ = value;
   Engine& e = engine();
-  if (e.tracing())
-    e.trace("enabled " + owner_->path() + " " + typeName() + (value ? " true" : " false"));
+  if (e.tracing()) e.trace("enabled " + owner_->path() + " " + typeName() + (value ? " true" : " false"));
 }
 
 }  // namespace sw

@@ -28,7 +28,7 @@ class GameObject {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
-  void SetActive(bool value);  // traced; creates scripts on first activation
+  void SetActive(bool value);                           // traced; creates scripts on first activation
   void initActive(bool value) { activeSelf_ = value; }  // loader only
 
   GameObject* parent() const { return parent_; }

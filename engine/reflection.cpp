@@ -58,8 +58,8 @@ std::vector<const ComponentType*> TypeRegistry::all() const {
 std::string componentTypeName(std::type_index type) {
   if (const ComponentType* t = TypeRegistry::instance().find(type)) return t->name;
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                              std::free);
   std::string text = status == 0 && name ? name.get() : type.name();
   if (text.rfind("sw::", 0) == 0) text = text.substr(4);
   return text;

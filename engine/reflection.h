@@ -81,17 +81,14 @@ class ComponentClass {
   }
 
   template <class T, class Base>
-    requires std::is_base_of_v<Base, C>
-  ComponentClass& field(std::string name, T Base::*member) {
+  requires std::is_base_of_v<Base, C> ComponentClass& field(std::string name, T Base::*member) {
     FieldInfo info;
     info.name = name;
     info.typeName = Codec<T>::name();
     info.read = [member](Component& c, const Json& j, ValueContext& ctx) {
       static_cast<C&>(c).*member = Codec<T>::read(j, ctx);
     };
-    info.write = [member](const Component& c) {
-      return Codec<T>::write(static_cast<const C&>(c).*member);
-    };
+    info.write = [member](const Component& c) { return Codec<T>::write(static_cast<const C&>(c).*member); };
     const char* label = labels().emplace_back(std::make_unique<std::string>(name))->c_str();
     info.stamp = [member, label](Component& c) { stampLabel(static_cast<C&>(c).*member, label); };
     type_.fields.push_back(std::move(info));
@@ -116,10 +113,10 @@ class ComponentClass {
   template <class A>
   ComponentClass& op(std::string name, void (C::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
-    type_.ops.push_back({std::move(name), Codec<Arg>::name(),
-                         [fn](Component& c, const Json& j, ValueContext& ctx) {
-                           (static_cast<C&>(c).*fn)(Codec<Arg>::readArgument(j, ctx));
-                         }});
+    type_.ops.push_back(
+        {std::move(name), Codec<Arg>::name(), [fn](Component& c, const Json& j, ValueContext& ctx) {
+           (static_cast<C&>(c).*fn)(Codec<Arg>::readArgument(j, ctx));
+         }});
     return *this;
   }
 

@@ -10,7 +10,7 @@ namespace sw {
 class ObjectRef {
  public:
   ObjectRef() = default;
-  ObjectRef(GameObject* object) : object_(object) {}  // NOLINT: implicit by design
+  ObjectRef(GameObject* object) : object_(object) {}   // NOLINT: implicit by design
   ObjectRef(GameObject& object) : object_(&object) {}  // NOLINT
   ObjectRef(const ObjectRef&) = default;
   // Assignment keeps this field's label.
@@ -40,7 +40,7 @@ template <class T>
 class ComponentRef {
  public:
   ComponentRef() = default;
-  ComponentRef(T* component) : component_(component) {}  // NOLINT
+  ComponentRef(T* component) : component_(component) {}   // NOLINT
   ComponentRef(T& component) : component_(&component) {}  // NOLINT
   ComponentRef(const ComponentRef&) = default;
   ComponentRef& operator=(const ComponentRef& o) {
@@ -51,8 +51,7 @@ class ComponentRef {
   T* operator->() const { return &get(); }
   T& operator*() const { return get(); }
   T& get() const {
-    if (!component_)
-      raise(std::string("empty reference") + (label ? std::string(" ") + label : ""));
+    if (!component_) raise(std::string("empty reference") + (label ? std::string(" ") + label : ""));
     return *component_;
   }
   T* tryGet() const { return component_; }

@@ -12,7 +12,9 @@
 namespace sw {
 
 Scene::Scene(Engine& engine, int buildIndex, std::string name)
-    : engine_(&engine), buildIndex_(buildIndex), name_(std::move(name)),
+    : engine_(&engine),
+      buildIndex_(buildIndex),
+      name_(std::move(name)),
       contacts_(std::make_unique<ContactWorld>()) {}
 
 Scene::~Scene() = default;

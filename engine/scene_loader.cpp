@@ -6,8 +6,8 @@
 #include <set>
 
 #include "engine/animation.h"
-#include "engine/assets.h"
 #include "engine/animator.h"
+#include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/reflection.h"
 #include "engine/scene.h"
@@ -53,8 +53,10 @@ class Builder {
   void setFile(std::string file) { file_ = std::move(file); }
   const std::string& file() const { return file_; }
 
-  std::unique_ptr<GameObject> object(Scene& scene, const Json& desc, const std::string& parentPath, size_t index) {
-    std::string where = parentPath.empty() ? "object " + std::to_string(index) : parentPath + "/#" + std::to_string(index);
+  std::unique_ptr<GameObject> object(Scene& scene, const Json& desc, const std::string& parentPath,
+                                     size_t index) {
+    std::string where =
+        parentPath.empty() ? "object " + std::to_string(index) : parentPath + "/#" + std::to_string(index);
     if (!desc.is_object()) {
       error(where, "expected an object");
       return nullptr;
@@ -69,7 +71,8 @@ class Builder {
     std::string place = "object " + path;
     if (name.find('/') != std::string::npos) error(place, "a name cannot hold '/' (paths use it)");
     for (auto& [key, value] : desc.items()) {
-      static const std::set<std::string> known{"name", "tag", "active", "position", "rotation", "scale", "components", "children"};
+      static const std::set<std::string> known{"name",     "tag",   "active",     "position",
+                                               "rotation", "scale", "components", "children"};
       if (!known.count(key)) error(place, "unknown key \"" + key + "\"");
     }
     std::string tag = "Untagged";
@@ -86,13 +89,15 @@ class Builder {
     read<Vec2>(desc, "scale", place, [&](Vec2 v) { object->setLocalScale(v); });
     if (desc.contains("components")) {
       const Json& list = desc["components"];
-      if (!list.is_array()) error(place + ", components", "expected a list");
+      if (!list.is_array())
+        error(place + ", components", "expected a list");
       else
         for (auto& c : list) component(*object, c, place);
     }
     if (desc.contains("children")) {
       const Json& list = desc["children"];
-      if (!list.is_array()) error(place + ", children", "expected a list");
+      if (!list.is_array())
+        error(place + ", children", "expected a list");
       else
         for (size_t i = 0; i < list.size(); ++i)
           if (auto child = this->object(scene, list[i], path, i)) object->addChild(std::move(child));
@@ -125,11 +130,13 @@ class Builder {
     for (auto& [path, types] : set.items()) {
       auto found = scene.findPath(path);
       if (found.size() != 1 || !types.is_object()) {
-        error(place + ", set " + path, found.size() != 1 ? "names " + std::to_string(found.size()) + " objects"
-                                                         : "expected {\"Type\": {\"field\": value}}");
+        error(place + ", set " + path, found.size() != 1
+                                           ? "names " + std::to_string(found.size()) + " objects"
+                                           : "expected {\"Type\": {\"field\": value}}");
         continue;
       }
-      for (auto& [typeName, fields] : types.items()) overrideComponent(*found.front(), typeName, fields, place + ", set " + path);
+      for (auto& [typeName, fields] : types.items())
+        overrideComponent(*found.front(), typeName, fields, place + ", set " + path);
     }
   }
 
@@ -179,14 +186,16 @@ class Builder {
   std::vector<std::string> errors;
 
  private:
-  void overrideComponent(GameObject& object, const std::string& typeName, const Json& fields, const std::string& place) {
+  void overrideComponent(GameObject& object, const std::string& typeName, const Json& fields,
+                         const std::string& place) {
     for (auto& c : object.components()) {
       if (c->typeName() != typeName) continue;
       if (!fields.is_object()) break;
       pending_.push_back({c.get(), &fields, place + ", component " + typeName, file_});
       return;
     }
-    error(place + ", component " + typeName, fields.is_object() ? "the object has no such component" : "expected {\"field\": value}");
+    error(place + ", component " + typeName,
+          fields.is_object() ? "the object has no such component" : "expected {\"field\": value}");
   }
 
   template <class T, class F>
@@ -214,7 +223,6 @@ struct TraceMute {
   Engine& engine;
 };
 
-
 struct IncludedFile {
   std::string label;
   Json content;
@@ -224,7 +232,8 @@ bool isIncludeEntry(const Json& entry) { return entry.is_object() && entry.conta
 
 // Reads a file of shared objects named by an {"include": "common/x.json"} entry of a scene's
 // object list (a path under the scenes folder); problems are reported as the scene's.
-std::optional<IncludedFile> readInclude(Engine& engine, const Json& entry, const std::string& place, Builder& builder) {
+std::optional<IncludedFile> readInclude(Engine& engine, const Json& entry, const std::string& place,
+                                        Builder& builder) {
   const Json& name = entry["include"];
   bool onlyKnownKeys = entry.size() == (entry.contains("set") ? 2u : 1u);
   if (!onlyKnownKeys || !name.is_string() || !isSafeAssetPath(name.get<std::string>())) {
@@ -259,13 +268,13 @@ Json parseJsonFile(const std::string& text, const std::string& fileLabel, int ma
   std::vector<std::set<std::string>> keys;
   std::string duplicate;
   auto callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
-    if (depth > maxDepth) throw JsonFileError(fileLabel + ": nesting deeper than " + std::to_string(maxDepth) + " levels");
+    if (depth > maxDepth)
+      throw JsonFileError(fileLabel + ": nesting deeper than " + std::to_string(maxDepth) + " levels");
     if (event == Json::parse_event_t::object_start) keys.emplace_back();
     if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
     if (event == Json::parse_event_t::key && !keys.empty()) {
       auto key = parsed.get<std::string>();
-      if (!keys.back().insert(key).second)
-        throw JsonFileError(fileLabel + ": duplicate key \"" + key + "\"");
+      if (!keys.back().insert(key).second) throw JsonFileError(fileLabel + ": duplicate key \"" + key + "\"");
     }
     return true;
   };
@@ -290,7 +299,8 @@ SceneLoadResult loadSceneText(Engine& engine, const std::string& text, const std
                               int buildIndex, const std::string& sceneName) {
   SceneLoadResult result;
   if (text.size() > kMaxSceneFileBytes) {
-    result.errors.push_back(fileLabel + ": file larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
+    result.errors.push_back(fileLabel + ": file larger than " + std::to_string(kMaxSceneFileBytes) +
+                            " bytes");
     return result;
   }
   Json root;
@@ -326,7 +336,8 @@ SceneLoadResult loadSceneText(Engine& engine, const std::string& text, const std
     for (size_t k = 0; k < shared.size(); ++k)
       if (auto object = builder.object(*scene, shared[k], "", k)) scene->addRoot(std::move(object));
     builder.setFile(fileLabel);
-    if (objects[i].contains("set")) builder.overrides(*scene, objects[i]["set"], "object " + std::to_string(i));
+    if (objects[i].contains("set"))
+      builder.overrides(*scene, objects[i]["set"], "object " + std::to_string(i));
   }
   {
     TraceMute mute(engine);

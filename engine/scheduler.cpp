@@ -73,8 +73,7 @@ void Scheduler::run(double now, int frame) {
     }
     if (r.script->engine().loadPending()) return;
     auto wait = r.routine.promise().wait;
-    bool ready = wait == Routine::promise_type::Wait::Seconds ? r.due <= now + kTimeSlack
-                                                               : r.frame < frame;
+    bool ready = wait == Routine::promise_type::Wait::Seconds ? r.due <= now + kTimeSlack : r.frame < frame;
     if (ready && !step(r, now, frame)) {
       it = routines_.erase(it);
       continue;

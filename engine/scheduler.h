@@ -31,8 +31,8 @@ class Scheduler {
   struct Running {
     Script* script;
     Routine routine;
-    double due;     // for waits in seconds
-    int frame;      // for next-frame waits: resumes in a later frame
+    double due;  // for waits in seconds
+    int frame;   // for next-frame waits: resumes in a later frame
     bool stopped = false;
   };
   bool step(Running& running, double now, int frame);  // false once finished

@@ -30,7 +30,8 @@ std::string readFile(const fs::path& file) {
 std::vector<fs::path> scenarioDirs() {
   std::vector<fs::path> dirs;
   for (auto& entry : fs::recursive_directory_iterator(kSource / "tests/scenarios"))
-    if (entry.is_regular_file() && entry.path().filename() == "script.txt") dirs.push_back(entry.path().parent_path());
+    if (entry.is_regular_file() && entry.path().filename() == "script.txt")
+      dirs.push_back(entry.path().parent_path());
   std::sort(dirs.begin(), dirs.end());
   return dirs;
 }
@@ -51,8 +52,8 @@ TEST_P(Scenario, TraceMatches) {
   options.seed = 1;
   if (fs::exists(dir / "prefs.json")) {
     // A case may start from stored progress: copy it, so the case's file stays unchanged.
-    auto copy = fs::temp_directory_path() / ("stairwell-prefs-" + std::to_string(::getpid()) + "-" +
-                                             dir.filename().string() + ".json");
+    auto copy = fs::temp_directory_path() /
+                ("stairwell-prefs-" + std::to_string(::getpid()) + "-" + dir.filename().string() + ".json");
     fs::copy_file(dir / "prefs.json", copy, fs::copy_options::overwrite_existing);
     options.prefsFile = copy;
   }

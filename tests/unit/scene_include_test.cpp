@@ -24,7 +24,8 @@ class SceneInclude : public testing::Test {
     write("common/extra_key.json", R"({"objects": [], "more": []})");
     write("common/nested.json", R"({"objects": [{"include": "common/good.json"}]})");
     write("common/bad_json.json", R"({"objects": [)");
-    write("common/area.json", R"({"objects": [{"name": "Shared", "components": [{"type": "TriggerArea", "size": [2, 2]}]}]})");
+    write("common/area.json",
+          R"({"objects": [{"name": "Shared", "components": [{"type": "TriggerArea", "size": [2, 2]}]}]})");
     prefs_ = sw::makeMemoryPreferences();
     sw::EngineSetup setup;
     setup.scenesDir = dir_;
@@ -35,7 +36,8 @@ class SceneInclude : public testing::Test {
 
   void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
   sw::SceneLoadResult load(const std::string& include) {
-    return sw::loadSceneText(*engine_, R"({"objects": [{"name": "First"}, )" + include + R"(, {"name": "Last"}]})",
+    return sw::loadSceneText(*engine_,
+                             R"({"objects": [{"name": "First"}, )" + include + R"(, {"name": "Last"}]})",
                              "stage.json", 0, "stage");
   }
 
@@ -54,7 +56,8 @@ TEST_F(SceneInclude, IncludedObjectsTakeThePlaceOfTheirEntry) {
 }
 
 TEST_F(SceneInclude, SetOverridesTheIncludedValues) {
-  auto result = load(R"({"include": "common/area.json", "set": {"Shared": {"TriggerArea": {"size": [3, 4]}}}})");
+  auto result =
+      load(R"({"include": "common/area.json", "set": {"Shared": {"TriggerArea": {"size": [3, 4]}}}})");
   ASSERT_TRUE(result.errors.empty()) << result.errors.front();
   auto& area = result.scene->roots()[1]->component<sw::TriggerArea>();
   EXPECT_EQ(area.size.x, 3);
@@ -67,9 +70,12 @@ TEST_F(SceneInclude, BadIncludesAreLoadErrorsWithTheirPlace) {
     const char* expected;
   } cases[] = {
       {R"({"include": ["common/good.json"]})", "stage.json: object 1: an include holds a file name"},
-      {R"({"include": "common/good.json", "name": "X"})", "stage.json: object 1: an include holds a file name"},
-      {R"({"include": "../outside.json"})", "stage.json: object 1: an include holds a file name under the scenes folder"},
-      {R"({"include": "/etc/passwd"})", "stage.json: object 1: an include holds a file name under the scenes folder"},
+      {R"({"include": "common/good.json", "name": "X"})",
+       "stage.json: object 1: an include holds a file name"},
+      {R"({"include": "../outside.json"})",
+       "stage.json: object 1: an include holds a file name under the scenes folder"},
+      {R"({"include": "/etc/passwd"})",
+       "stage.json: object 1: an include holds a file name under the scenes folder"},
       {R"({"include": "common/good.json", "set": {"Nowhere": {"TriggerArea": {}}}})",
        "stage.json: object 1, set Nowhere: names 0 objects"},
       {R"({"include": "common/good.json", "set": {"Shared": {"TriggerArea": {"size": [1, 1]}}}})",
@@ -77,7 +83,8 @@ TEST_F(SceneInclude, BadIncludesAreLoadErrorsWithTheirPlace) {
       {R"({"include": "common/area.json", "set": {"Shared": {"TriggerArea": {"size": "big"}}}})",
        "stage.json: object 1, set Shared, component TriggerArea, field size"},
       {R"({"include": "common/missing.json"})", "stage.json: object 1: cannot read"},
-      {R"({"include": "common/broken.json"})", "common/broken.json: object Shared, component Nope: unknown component type"},
+      {R"({"include": "common/broken.json"})",
+       "common/broken.json: object Shared, component Nope: unknown component type"},
       {R"({"include": "common/extra_key.json"})", "an included file holds only"},
       {R"({"include": "common/nested.json"})", "common/nested.json: an included file cannot include others"},
       {R"({"include": "common/bad_json.json"})", "common/bad_json.json: malformed JSON"},
