@@ -12,8 +12,10 @@ namespace sw {
 namespace {
 int nextId = 0;
 
-void traceIf(Engine& engine, const std::string& line) {
-  if (engine.tracing()) engine.trace(line);
+// The line is built only when someone reads the trace: most frames of a game trace nothing.
+template <class MakeLine>
+void traceIf(Engine& engine, MakeLine&& makeLine) {
+  if (engine.tracing()) engine.trace(makeLine());
 }
 
 std::string escapeNewlines(const std::string& text) {
@@ -43,14 +45,15 @@ void TriggerArea::attached() { id = ++nextId; }
 
 void SpriteRenderer::setSprite(const Sprite& sprite) {
   sprite_ = sprite;
-  traceIf(engine(), "sprite " + gameObject().path() + " " + (sprite.empty() ? "none" : sprite.path));
+  traceIf(engine(),
+          [&] { return "sprite " + gameObject().path() + " " + (sprite.empty() ? "none" : sprite.path); });
 }
 
 void SoundSource::attached() { id = ++nextId; }
 
 void SoundSource::Play() {
   Engine& e = engine();
-  traceIf(e, "play " + gameObject().path() + " " + (clip.empty() ? "none" : clip.name));
+  traceIf(e, [&] { return "play " + gameObject().path() + " " + (clip.empty() ? "none" : clip.name); });
   if (!clip.empty() && !e.audio().hasClip(clip.name))
     e.warnOnce("clip:" + clip.name, "no sound recipe for clip " + clip.name + ": playing silence");
   e.audio().play(*this);
@@ -83,12 +86,13 @@ Box Rect::screenBox() const {
 
 void Image::setSprite(const Sprite& sprite) {
   sprite_ = sprite;
-  traceIf(engine(), "sprite " + gameObject().path() + " " + (sprite.empty() ? "none" : sprite.path));
+  traceIf(engine(),
+          [&] { return "sprite " + gameObject().path() + " " + (sprite.empty() ? "none" : sprite.path); });
 }
 
 void TextBase::setText(const std::string& text) {
   text_ = text;
-  traceIf(engine(), "text " + gameObject().path() + " " + escapeNewlines(text));
+  traceIf(engine(), [&] { return "text " + gameObject().path() + " " + escapeNewlines(text); });
 }
 
 void Slider::setValue(float v) {

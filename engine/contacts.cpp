@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/components.h"
@@ -27,6 +28,15 @@ bool isLive(const TriggerArea& area) {
   return area.enabled() && (o.parent() ? o.activeInHierarchy() : o.activeSelf());
 }
 
+bool isFinite(const Box& box) {
+  return std::isfinite(box.minX) && std::isfinite(box.maxX) && std::isfinite(box.minY) &&
+         std::isfinite(box.maxY);
+}
+
+bool sameBox(const Box& a, const Box& b) {
+  return a.minX == b.minX && a.minY == b.minY && a.maxX == b.maxX && a.maxY == b.maxY;
+}
+
 // TriggerArea::worldBox, with the sum done here for the common unturned root object.
 Box boxOf(const TriggerArea& area) {
   const GameObject& o = area.gameObject();
@@ -38,25 +48,27 @@ Box boxOf(const TriggerArea& area) {
   return {cx - halfW, cy - halfH, cx + halfW, cy + halfH};
 }
 
-// A function object, so that the sort and the merge inline it.
-constexpr struct {
-  bool operator()(const std::pair<TriggerArea*, TriggerArea*>& x,
-                  const std::pair<TriggerArea*, TriggerArea*>& y) const {
-    return x.first->id != y.first->id ? x.first->id < y.first->id : x.second->id < y.second->id;
-  }
-} byIds;
+// A cell index along one axis; anything before the first cell or past the last (NaN too)
+// lands in the edge cell. Monotonic in v, so two overlapping boxes always share a cell.
+int32_t cellIndex(float v, int32_t count) {
+  if (!(v >= 1.f)) return 0;
+  if (v >= static_cast<float>(count - 1)) return count - 1;
+  return static_cast<int32_t>(v);
+}
 
 std::pair<TriggerArea*, TriggerArea*> ordered(TriggerArea* a, TriggerArea* b) {
   return a->id < b->id ? std::pair{a, b} : std::pair{b, a};
 }
+
+constexpr size_t kMinCells = 64;
+constexpr size_t kCellsPerArea = 4;  // the grid's size is bounded by the areas, not the world
 }  // namespace
 
 void ContactWorld::rebuild(const std::vector<TriggerArea*>& areas) {
-  areas_ = areas;
-  sweep_.clear();
-  for (TriggerArea* a : areas_)
-    sweep_.push_back({a, {}, false, hasBody(a->gameObject()), hasScripts(a->gameObject())});
-  current_.clear();
+  entries_.clear();
+  for (TriggerArea* a : areas)
+    entries_.push_back({a, {}, {}, false, false, hasBody(a->gameObject()), hasScripts(a->gameObject())});
+  fitted_ = false;
   previous_.clear();
 }
 
@@ -67,51 +79,144 @@ bool ContactWorld::mayTouch(const Entry& a, const Entry& b) {
   return &x != &y && !x.isAncestorOf(y) && !y.isAncestorOf(x);
 }
 
-namespace {
-template <class P>
-ContactEvent eventOf(ContactEvent::Kind kind, const P& pair) {
-  return {kind, pair.a, pair.b, pair.scriptedA, pair.scriptedB};
+ContactWorld::Pair ContactWorld::pairOf(uint32_t x, uint32_t y) const {
+  if (entries_[y].area->id < entries_[x].area->id) std::swap(x, y);
+  const auto idX = static_cast<uint32_t>(entries_[x].area->id),
+             idY = static_cast<uint32_t>(entries_[y].area->id);
+  return {static_cast<uint64_t>(idX) << 32 | idY, x, y};
 }
-}  // namespace
 
-const std::vector<ContactEvent>& ContactWorld::step() {
-  constexpr float kFar = std::numeric_limits<float>::max();
-  for (Entry& e : sweep_) {
-    Box box{kFar, kFar, kFar, kFar};
-    bool live = isLive(*e.area);
-    if (live) {
-      Box world = boxOf(*e.area);
-      // A box thrown out of the world by a script (inf, NaN) touches nothing.
-      live = std::isfinite(world.minX) && std::isfinite(world.maxX) && std::isfinite(world.minY) &&
-             std::isfinite(world.maxY);
-      if (live) box = world;
+ContactWorld::CellRange ContactWorld::cellsOf(const Box& box) const {
+  return {cellIndex((box.minX - origin_.x) * inverseCell_, columns_),
+          cellIndex((box.minY - origin_.y) * inverseCell_, rows_),
+          cellIndex((box.maxX - origin_.x) * inverseCell_, columns_),
+          cellIndex((box.maxY - origin_.y) * inverseCell_, rows_)};
+}
+
+void ContactWorld::file(uint32_t entry, const CellRange& range) {
+  for (int32_t y = range.y0; y <= range.y1; ++y)
+    for (int32_t x = range.x0; x <= range.x1; ++x)
+      cells_[static_cast<size_t>(y * columns_ + x)].push_back(entry);
+}
+
+void ContactWorld::unfile(uint32_t entry, const CellRange& range) {
+  for (int32_t y = range.y0; y <= range.y1; ++y)
+    for (int32_t x = range.x0; x <= range.x1; ++x) {
+      std::vector<uint32_t>& cell = cells_[static_cast<size_t>(y * columns_ + x)];
+      auto at = std::find(cell.begin(), cell.end(), entry);
+      if (at == cell.end()) continue;
+      *at = cell.back();
+      cell.pop_back();
     }
-    e.live = live;
+}
+
+// Sizes the grid to the live areas: cells about twice the typical area, covering their
+// bounds, at most a few cells an area; then files every live area again.
+void ContactWorld::fitGrid() {
+  double minX = 0, minY = 0, maxX = 1, maxY = 1;
+  std::vector<float>& extents = extents_;
+  extents.clear();
+  bool any = false;
+  for (const Entry& e : entries_) {
+    if (!e.live) continue;
+    if (!any) minX = e.box.minX, minY = e.box.minY, maxX = e.box.maxX, maxY = e.box.maxY;
+    any = true;
+    minX = std::min<double>(minX, e.box.minX), minY = std::min<double>(minY, e.box.minY);
+    maxX = std::max<double>(maxX, e.box.maxX), maxY = std::max<double>(maxY, e.box.maxY);
+    extents.push_back(std::max(e.box.maxX - e.box.minX, e.box.maxY - e.box.minY));
+  }
+  double cell = 1;
+  if (!extents.empty()) {
+    auto middle = extents.begin() + static_cast<std::ptrdiff_t>(extents.size() / 2);
+    std::nth_element(extents.begin(), middle, extents.end());
+    cell = std::max(2.0 * *middle, 1e-3);
+  }
+  const double width = maxX - minX, height = maxY - minY;
+  const double cap = static_cast<double>(std::max(kMinCells, kCellsPerArea * extents.size()));
+  auto countAlong = [&](double span) { return std::floor(span / cell) + 1; };
+  while (countAlong(width) * countAlong(height) > cap) cell *= 1.5;
+  origin_ = {static_cast<float>(minX), static_cast<float>(minY)};
+  cellSize_ = static_cast<float>(cell);
+  inverseCell_ = 1.f / cellSize_;
+  columns_ = static_cast<int32_t>(countAlong(width));
+  rows_ = static_cast<int32_t>(countAlong(height));
+  cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+  for (auto& c : cells_) c.clear();
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    if (!e.live) continue;
+    e.cells = cellsOf(e.box);
+    file(i, e.cells);
+  }
+  outside_ = 0;
+  fitted_ = true;
+}
+
+// New boxes for every area; those that moved or were switched on or off are refiled and
+// listed in moved_.
+void ContactWorld::refreshEntries() {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  const float right = origin_.x + cellSize_ * static_cast<float>(columns_);
+  const float top = origin_.y + cellSize_ * static_cast<float>(rows_);
+  moved_.clear();
+  outside_ = 0;
+  size_t live = 0;
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    Entry& e = entries_[i];
+    Box box{kFar, kFar, kFar, kFar};
+    bool nowLive = isLive(*e.area);
+    if (nowLive) {
+      Box world = boxOf(*e.area);
+      nowLive = isFinite(world);  // a box thrown out of the world by a script touches nothing
+      if (nowLive) box = world;
+    }
+    e.moved = nowLive != e.live || (nowLive && !sameBox(box, e.box));
+    if (nowLive) {
+      ++live;
+      if (box.minX < origin_.x || box.minY < origin_.y || box.maxX > right || box.maxY > top) ++outside_;
+    }
+    if (!e.moved) continue;
+    moved_.push_back(i);
+    if (fitted_) {
+      const CellRange cells = nowLive ? cellsOf(box) : CellRange{};
+      if (!(e.live && nowLive && cells == e.cells)) {
+        if (e.live) unfile(i, e.cells);
+        if (nowLive) file(i, cells);
+      }
+      e.cells = cells;
+    }
+    e.live = nowLive;
     e.box = box;
   }
-  // Insertion sort: between steps only a few areas move, so the order is nearly kept and
-  // most entries stay where they are untouched.
-  for (size_t i = 1; i < sweep_.size(); ++i) {
-    if (!(sweep_[i - 1].box.minX > sweep_[i].box.minX)) continue;
-    Entry moving = sweep_[i];
-    size_t j = i;
-    while (j > 0 && sweep_[j - 1].box.minX > moving.box.minX) {
-      sweep_[j] = sweep_[j - 1];
-      --j;
-    }
-    sweep_[j] = moving;
-  }
-  // The sweep reads only the boxes: packed, they stream through the cache.
-  boxes_.resize(sweep_.size());
-  size_t live = 0;
-  while (live < sweep_.size() && sweep_[live].live) {  // dead entries sort last
-    boxes_[live] = sweep_[live].box;
-    ++live;
-  }
-  current_.clear();
-  sweepPairs(live);
-  std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  if (!fitted_ || outside_ > live / 4 + 8) fitGrid();
+}
 
+// Each moved area against what shares a cell with it. A pair is taken in one cell only (the
+// first that both cover), and a pair of two moved areas from the lower entry only.
+void ContactWorld::findPairsOfMoved() {
+  found_.clear();
+  for (uint32_t i : moved_) {
+    const Entry& e = entries_[i];
+    if (!e.live) continue;
+    const CellRange& r = e.cells;
+    for (int32_t y = r.y0; y <= r.y1; ++y)
+      for (int32_t x = r.x0; x <= r.x1; ++x)
+        for (uint32_t j : cells_[static_cast<size_t>(y * columns_ + x)]) {
+          const Entry& o = entries_[j];
+          if (j == i || (o.moved && j < i)) continue;
+          if (x != std::max(r.x0, o.cells.x0) || y != std::max(r.y0, o.cells.y0)) continue;
+          if (!(e.body || o.body) || !e.box.overlaps(o.box) || !mayTouch(e, o)) continue;
+          found_.push_back(pairOf(i, j));
+        }
+  }
+}
+
+void ContactWorld::diffWithPrevious() {
+  auto eventOf = [&](ContactEvent::Kind kind, const Pair& pair) {
+    const Entry& a = entries_[pair.first];
+    const Entry& b = entries_[pair.second];
+    return ContactEvent{kind, a.area, b.area, a.scripted, b.scripted};
+  };
   events_.clear();
   size_t p = 0, c = 0;
   while (p < previous_.size() || c < current_.size()) {
@@ -128,66 +233,39 @@ const std::vector<ContactEvent>& ContactWorld::step() {
     }
   }
   previous_.swap(current_);
+}
+
+const std::vector<ContactEvent>& ContactWorld::step() {
+  refreshEntries();
+  findPairsOfMoved();
+  // Pairs of two areas that stayed where they were still touch; the rest was just found.
+  kept_.clear();
+  for (const Pair& p : previous_)
+    if (!entries_[p.first].moved && !entries_[p.second].moved) kept_.push_back(p);
+  auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+  std::sort(found_.begin(), found_.end(), byKey);
+  current_.clear();
+  std::merge(kept_.begin(), kept_.end(), found_.begin(), found_.end(), std::back_inserter(current_), byKey);
+  diffWithPrevious();
   return events_;
 }
 
-// Only pairs with a Body2D on at least one side can touch, and in a stage most areas (props,
-// floors, walls) carry none: so bodied areas are swept against each other, and bodied against
-// plain ones with two merged passes; plain pairs are never looked at.
-void ContactWorld::sweepPairs(size_t live) {
-  bodied_.clear();
-  plain_.clear();
-  for (uint32_t i = 0; i < live; ++i) (sweep_[i].body ? bodied_ : plain_).push_back(i);
-  auto consider = [&](uint32_t i, uint32_t j) {
-    const Box& a = boxes_[i];
-    const Box& b = boxes_[j];
-    if ((b.minY <= a.maxY) & (a.minY <= b.maxY) && mayTouch(sweep_[i], sweep_[j]))
-      current_.push_back(pairOf(sweep_[i], sweep_[j]));
-  };
-  for (size_t x = 0; x < bodied_.size(); ++x) {
-    const float right = boxes_[bodied_[x]].maxX;
-    for (size_t y = x + 1; y < bodied_.size() && boxes_[bodied_[y]].minX <= right; ++y)
-      consider(bodied_[x], bodied_[y]);
-  }
-  // Each list against the boxes of the other that start at or after its own left edge (a tie
-  // counts in the first pass only), so every bodied-plain pair is seen once.
-  auto pass = [&](const std::vector<uint32_t>& from, const std::vector<uint32_t>& to, bool tieCounts) {
-    size_t first = 0;
-    for (uint32_t i : from) {
-      const float left = boxes_[i].minX, right = boxes_[i].maxX;
-      while (first < to.size() &&
-             (boxes_[to[first]].minX < left || (!tieCounts && boxes_[to[first]].minX == left)))
-        ++first;
-      for (size_t k = first; k < to.size() && boxes_[to[k]].minX <= right; ++k) consider(i, to[k]);
-    }
-  };
-  pass(bodied_, plain_, true);
-  pass(plain_, bodied_, false);
-}
-
-ContactWorld::Pair ContactWorld::pairOf(const Entry& x, const Entry& y) {
-  const Entry& a = x.area->id < y.area->id ? x : y;
-  const Entry& b = &a == &x ? y : x;
-  return {static_cast<uint64_t>(static_cast<uint32_t>(a.area->id)) << 32 | static_cast<uint32_t>(b.area->id),
-          a.area, b.area, a.scripted, b.scripted};
-}
-
 std::vector<std::pair<TriggerArea*, TriggerArea*>> ContactWorld::allPairsOverlaps() const {
-  // Each box once, then every pair: the plain search the sweep must agree with and beat.
-  std::vector<Entry> entries;
-  entries.reserve(areas_.size());
-  for (TriggerArea* a : areas_) {
-    Box box = a->worldBox();
-    bool finite = std::isfinite(box.minX) && std::isfinite(box.maxX) && std::isfinite(box.minY) &&
-                  std::isfinite(box.maxY);
-    if (isLive(*a) && finite) entries.push_back({a, box, true, hasBody(a->gameObject()), false});
+  // Each box once, then every pair: the plain search the grid must agree with and beat.
+  std::vector<Entry> live;
+  live.reserve(entries_.size());
+  for (const Entry& e : entries_) {
+    Box box = e.area->worldBox();
+    if (isLive(*e.area) && isFinite(box)) live.push_back({e.area, box, {}, true, false, e.body, false});
   }
   std::vector<std::pair<TriggerArea*, TriggerArea*>> pairs;
-  for (size_t i = 0; i < entries.size(); ++i)
-    for (size_t j = i + 1; j < entries.size(); ++j)
-      if (entries[i].box.overlaps(entries[j].box) && mayTouch(entries[i], entries[j]))
-        pairs.push_back(ordered(entries[i].area, entries[j].area));
-  std::sort(pairs.begin(), pairs.end(), byIds);
+  for (size_t i = 0; i < live.size(); ++i)
+    for (size_t j = i + 1; j < live.size(); ++j)
+      if (live[i].box.overlaps(live[j].box) && mayTouch(live[i], live[j]))
+        pairs.push_back(ordered(live[i].area, live[j].area));
+  std::sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) {
+    return x.first->id != y.first->id ? x.first->id < y.first->id : x.second->id < y.second->id;
+  });
   return pairs;
 }
 

@@ -161,8 +161,9 @@ void Engine::runFixedStep() {
     guard(*script, "fixedStep", [script] { script->onFixedStep(); });
   }
   if (!loadPending()) {
-    std::vector<ContactEvent> events = s.contacts().step();
-    for (const ContactEvent& ev : events) {
+    const std::vector<ContactEvent>& found = s.contacts().step();
+    contactEvents_.assign(found.begin(), found.end());
+    for (const ContactEvent& ev : contactEvents_) {
       if (loadPending()) break;
       for (int side = 0; side < 2; ++side) {
         if (!(side == 0 ? ev.scriptedA : ev.scriptedB)) continue;
@@ -201,7 +202,8 @@ void Engine::runUpdates() {
 
 void Engine::runExtensions() {
   // An extension made during this step waits for the next frame.
-  std::vector<EngineExtension*> all;
+  std::vector<EngineExtension*>& all = extensionsThisFrame_;
+  all.clear();
   for (auto& [type, extension] : extensions_) all.push_back(extension.get());
   for (EngineExtension* extension : all) {
     if (loadPending()) return;

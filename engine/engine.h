@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/contacts.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/scene.h"
@@ -169,6 +170,9 @@ class Engine {
   double realTime_ = 0;
   double fixedAccumulator_ = 0;
   bool inFixedStep_ = false;
+  // The step's contact events, copied out because the callbacks may run the next search
+  // (a load, a rebuild); kept between steps so that copying allocates nothing.
+  std::vector<ContactEvent> contactEvents_;
   float timeScale_ = 1;
   float listenerVolume_ = 1;
   bool quitRequested_ = false;
@@ -180,6 +184,7 @@ class Engine {
   std::set<std::string> warned_;
   std::map<std::string, bool> spriteCache_;
   std::map<std::type_index, std::unique_ptr<EngineExtension>> extensions_;
+  std::vector<EngineExtension*> extensionsThisFrame_;  // reused: a frame allocates nothing
 };
 
 }  // namespace sw

@@ -32,7 +32,7 @@ TEST_P(ContactPairs, FollowTheBodyAndAncestorRules) {
   f.frames(3);
   size_t contacts = f.engine().scene()->contacts().contactCount();
   EXPECT_EQ(contacts, c.touch ? 1u : 0u);
-  // The sweep and the plain all-pairs search agree.
+  // The search and the plain all-pairs search agree.
   EXPECT_EQ(f.engine().scene()->contacts().allPairsOverlaps().size(), contacts);
 }
 
@@ -212,7 +212,7 @@ TEST(Contacts, AnAreaThrownOutOfTheWorldTouchesNothing) {
 }
 
 TEST(Contacts, MovingCrowdMatchesTheAllPairsSearch) {
-  // Many areas moving about: the sweep must find exactly the pairs of the plain search.
+  // Many areas moving about: the search must find exactly the pairs of the plain search.
   std::string objects = R"({ "name": "Rig", "components": [ { "type": "Body2D" } ], "children": [)";
   for (int i = 0; i < 60; ++i)
     objects += std::string(i ? "," : "") + R"({ "name": "M)" + std::to_string(i) + R"(", "position": [)" +
@@ -239,6 +239,35 @@ TEST(Contacts, MovingCrowdMatchesTheAllPairsSearch) {
     ASSERT_EQ(swept, scene.contacts().allPairsOverlaps()) << "step " << step;
     if (step == 0) {
       ASSERT_GT(swept.size(), 20u);
+    }
+  }
+}
+
+TEST(Contacts, JumpsSwitchesAndGiantsMatchTheAllPairsSearch) {
+  // What a grid can get wrong: areas leaving its edge by far (and coming back), areas switched
+  // off and on, one area wider than the whole stage, and boxes that only touch at an edge.
+  std::string objects = R"({ "name": "Floor", "position": [0, -1], "components": [
+      { "type": "TriggerArea", "size": [400, 0.5] } ] })";
+  for (int i = 0; i < 40; ++i)
+    objects += R"(, { "name": "M)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i) +
+               R"(, 0], "components": [ { "type": "Body2D" }, { "type": "TriggerArea", "size": [1, 1] } ] })";
+  EngineFixture f;
+  f.loadOrFail(R"({ "objects": [ )" + objects + " ] }");
+  Scene& scene = *f.engine().scene();
+  for (int step = 0; step < 60; ++step) {
+    for (int i = step % 4; i < 40; i += 4) {
+      GameObject& m = f.object("M" + std::to_string(i));
+      const float far = (step / 10) % 2 ? 1e7f : 0.f;  // out past the edge and back, in turns
+      m.setLocalPosition(
+          {static_cast<float>(i) + far * static_cast<float>(i % 3), static_cast<float>(step % 3) - 1, 0});
+    }
+    f.object("M" + std::to_string(step % 40)).component<TriggerArea>().setEnabled(step % 2 == 0);
+    std::vector<std::pair<TriggerArea*, TriggerArea*>> found;
+    for (const ContactEvent& e : scene.contacts().step())
+      if (e.kind != ContactEvent::Leave) found.emplace_back(e.a, e.b);
+    ASSERT_EQ(found, scene.contacts().allPairsOverlaps()) << "step " << step;
+    if (step == 0) {
+      ASSERT_GT(found.size(), 40u);  // neighbours touch at their edges, and all touch the floor
     }
   }
 }
