@@ -15,6 +15,7 @@
 #include "engine/reflection.h"
 #include "engine/scene.h"
 #include "engine/script.h"
+#include "tests/alloc/allocation_counter.h"
 
 namespace sw {
 namespace {
@@ -114,7 +115,11 @@ struct Stage {
 
 void BM_HeadlessFrame(benchmark::State& state) {
   Stage stage;
+  for (int i = 0; i < 10; ++i) stage.engine->frame(0.02);
+  test::AllocationScope allocations;
   for (auto _ : state) stage.engine->frame(0.02);  // every frame runs one physics step
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.count()),
+                                                          benchmark::Counter::kAvgIterations);
   state.counters["contacts"] = static_cast<double>(stage.engine->scene()->contacts().contactCount());
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);

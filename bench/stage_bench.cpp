@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
@@ -46,11 +47,14 @@ void StairwellFrame(benchmark::State& state) {
   game.engine->callOperation(*monster, "Enemy_Move_Sc.is_Move_True", nullptr);
   auto* player = scene.findPath("Player").front();
   game.engine->callOperation(*player, "Player_Sc.is_Left_Move", nullptr);
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
     // Keep her on the ground floor, walking, whatever the frames before did.
     if (player->position().x < -7) player->setPosition({-1, 0.9f, 0});
     game.engine->frame(1.0 / 60);
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(StairwellFrame)->Unit(benchmark::kMicrosecond);
 

@@ -11,38 +11,50 @@ Animator::~Animator() = default;
 
 void Animator::attached() {}
 
-void Animator::SetTrigger(const std::string& name) {
-  triggers_[name] = true;
+namespace {
+// The entry for NAME, made the first time it is named.
+bool& entryOf(std::map<std::string, bool, std::less<>>& map, std::string_view name) {
+  auto it = map.find(name);
+  if (it == map.end()) it = map.emplace(std::string(name), false).first;
+  return it->second;
+}
+}  // namespace
+
+void Animator::SetTrigger(std::string_view name) {
+  entryOf(triggers_, name) = true;
   Engine& e = engine();
-  if (e.tracing()) e.trace("trigger " + gameObject().path() + " " + name);
+  if (e.tracing()) e.trace("trigger " + gameObject().path() + " " + std::string(name));
 }
 
-void Animator::ResetTrigger(const std::string& name) {
-  triggers_[name] = false;
+void Animator::ResetTrigger(std::string_view name) {
+  entryOf(triggers_, name) = false;
   Engine& e = engine();
-  if (e.tracing()) e.trace("reset " + gameObject().path() + " " + name);
+  if (e.tracing()) e.trace("reset " + gameObject().path() + " " + std::string(name));
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
-  auto [it, inserted] = bools_.try_emplace(name, false);
-  if (!inserted && it->second == value) return;
-  if (inserted && !value) return;  // unset booleans read false: no change
+void Animator::SetBool(std::string_view name, bool value) {
+  auto it = bools_.find(name);
+  if (it == bools_.end()) {
+    if (!value) return;  // unset booleans read false: no change
+    it = bools_.emplace(std::string(name), false).first;
+  }
+  if (it->second == value) return;
   it->second = value;
   Engine& e = engine();
-  if (e.tracing()) e.trace("bool " + gameObject().path() + " " + name + (value ? " true" : " false"));
+  if (e.tracing()) e.trace("bool " + gameObject().path() + " " + std::string(name) + (value ? " true" : " false"));
 }
 
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::GetBool(std::string_view name) const {
   auto it = bools_.find(name);
   return it != bools_.end() && it->second;
 }
 
-bool Animator::isTriggerSet(const std::string& name) const {
+bool Animator::isTriggerSet(std::string_view name) const {
   auto it = triggers_.find(name);
   return it != triggers_.end() && it->second;
 }
 
-bool Animator::consumeTrigger(const std::string& name) {
+bool Animator::consumeTrigger(std::string_view name) {
   auto it = triggers_.find(name);
   if (it == triggers_.end() || !it->second) return false;
   it->second = false;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 
@@ -17,13 +18,14 @@ class Animator : public Component {
   Animator();
   ~Animator() override;
 
-  void SetTrigger(const std::string& name);           // traced as `trigger PATH NAME`
-  void ResetTrigger(const std::string& name);         // traced as `reset PATH NAME`
-  void SetBool(const std::string& name, bool value);  // traced when the value changes
-  bool GetBool(const std::string& name) const;
-  bool isTriggerSet(const std::string& name) const;
+  // Names as views: scripts pass their constants every frame, and a lookup must not allocate.
+  void SetTrigger(std::string_view name);           // traced as `trigger PATH NAME`
+  void ResetTrigger(std::string_view name);         // traced as `reset PATH NAME`
+  void SetBool(std::string_view name, bool value);  // traced when the value changes
+  bool GetBool(std::string_view name) const;
+  bool isTriggerSet(std::string_view name) const;
   // A transition takes a trigger: it stays set until consumed or reset.
-  bool consumeTrigger(const std::string& name);
+  bool consumeTrigger(std::string_view name);
 
   const std::string& controllerPath() const { return controllerPath_; }
   void setControllerPath(const std::string& path) { controllerPath_ = path; }
@@ -40,8 +42,8 @@ class Animator : public Component {
 
  private:
   std::string controllerPath_;
-  std::map<std::string, bool> triggers_;
-  std::map<std::string, bool> bools_;
+  std::map<std::string, bool, std::less<>> triggers_;
+  std::map<std::string, bool, std::less<>> bools_;
   std::unique_ptr<AnimationPlayer> player_;
 };
 

@@ -46,10 +46,14 @@ bool Device::isDevelopmentBuild() const {
 
 bool AudioBackend::hasClip(const std::string&) const { return true; }
 
+// Asked at every play: the folder is looked at once a name.
 bool SilentAudio::hasClip(const std::string& name) const {
+  if (auto known = known_.find(name); known != known_.end()) return known->second;
   std::error_code ec;
-  return isSafeAssetPath(name) &&
-         std::filesystem::is_regular_file(std::filesystem::path(dir_) / (name + ".json"), ec);
+  const bool found = isSafeAssetPath(name) &&
+                     std::filesystem::is_regular_file(std::filesystem::path(dir_) / (name + ".json"), ec);
+  known_.emplace(name, found);
+  return found;
 }
 
 }  // namespace sw

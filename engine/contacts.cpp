@@ -131,6 +131,10 @@ void ContactWorld::fitGrid() {
     std::nth_element(extents.begin(), middle, extents.end());
     cell = std::max(2.0 * *middle, 1e-3);
   }
+  // A margin of a quarter each way, so that areas walking about the edge do not call for a
+  // new fit every few steps.
+  const double marginX = (maxX - minX) * 0.25 + cell, marginY = (maxY - minY) * 0.25 + cell;
+  minX -= marginX, maxX += marginX, minY -= marginY, maxY += marginY;
   const double width = maxX - minX, height = maxY - minY;
   const double cap = static_cast<double>(std::max(kMinCells, kCellsPerArea * extents.size()));
   auto countAlong = [&](double span) { return std::floor(span / cell) + 1; };
@@ -140,7 +144,8 @@ void ContactWorld::fitGrid() {
   inverseCell_ = 1.f / cellSize_;
   columns_ = static_cast<int32_t>(countAlong(width));
   rows_ = static_cast<int32_t>(countAlong(height));
-  cells_.resize(static_cast<size_t>(columns_) * static_cast<size_t>(rows_));
+  // Cells are only ever added: a smaller fit keeps the others' buffers for the next one.
+  cells_.resize(std::max(cells_.size(), static_cast<size_t>(columns_) * static_cast<size_t>(rows_)));
   for (auto& c : cells_) c.clear();
   for (uint32_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];

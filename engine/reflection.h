@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -112,7 +113,9 @@ class ComponentClass {
   }
   template <class A>
   ComponentClass& op(std::string name, void (C::*fn)(A)) {
-    using Arg = std::remove_cvref_t<A>;
+    // A view argument is read as a string, which outlives the call.
+    using Arg = std::conditional_t<std::is_same_v<std::remove_cvref_t<A>, std::string_view>, std::string,
+                                   std::remove_cvref_t<A>>;
     type_.ops.push_back(
         {std::move(name), Codec<Arg>::name(), [fn](Component& c, const Json& j, ValueContext& ctx) {
            (static_cast<C&>(c).*fn)(Codec<Arg>::readArgument(j, ctx));

@@ -1,6 +1,7 @@
 #pragma once
 // What the engine asks of the machine. The platform layer implements these with SDL; the
 // headless runner uses the quiet versions below.
+#include <map>
 #include <string>
 
 namespace sw {
@@ -43,6 +44,7 @@ class SilentAudio : public AudioBackend {
 
  private:
   std::string dir_;
+  mutable std::map<std::string, bool, std::less<>> known_;  // what hasClip found, by name
 };
 
 // Receives the trace: one event a line, with the frame it happened in.
