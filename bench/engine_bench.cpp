@@ -118,8 +118,8 @@ void BM_HeadlessFrame(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) stage.engine->frame(0.02);
   test::AllocationScope allocations;
   for (auto _ : state) stage.engine->frame(0.02);  // every frame runs one physics step
-  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations.count()),
-                                                          benchmark::Counter::kAvgIterations);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
   state.counters["contacts"] = static_cast<double>(stage.engine->scene()->contacts().contactCount());
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);

@@ -110,12 +110,12 @@ Color* colourOf(Component* part) {
   return nullptr;
 }
 
+// A sprite is made only when it changes: key frames write the same path again and again.
 void setSprite(Component* part, const std::string& path) {
-  Sprite sprite{path};
   if (auto* r = dynamic_cast<SpriteRenderer*>(part)) {
-    if (r->sprite() != sprite) r->setSprite(sprite);
+    if (r->sprite().path != path) r->setSpritePath(path);
   } else if (auto* i = dynamic_cast<Image*>(part)) {
-    if (i->sprite() != sprite) i->setSprite(sprite);
+    if (i->sprite().path != path) i->setSpritePath(path);
   }
 }
 

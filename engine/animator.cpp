@@ -41,7 +41,8 @@ void Animator::SetBool(std::string_view name, bool value) {
   if (it->second == value) return;
   it->second = value;
   Engine& e = engine();
-  if (e.tracing()) e.trace("bool " + gameObject().path() + " " + std::string(name) + (value ? " true" : " false"));
+  if (e.tracing())
+    e.trace("bool " + gameObject().path() + " " + std::string(name) + (value ? " true" : " false"));
 }
 
 bool Animator::GetBool(std::string_view name) const {

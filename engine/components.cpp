@@ -49,6 +49,11 @@ void SpriteRenderer::setSprite(const Sprite& sprite) {
           [&] { return "sprite " + gameObject().path() + " " + (sprite.empty() ? "none" : sprite.path); });
 }
 
+void SpriteRenderer::setSpritePath(const std::string& path) {
+  sprite_.path = path;
+  traceIf(engine(), [&] { return "sprite " + gameObject().path() + " " + (path.empty() ? "none" : path); });
+}
+
 void SoundSource::attached() { id = ++nextId; }
 
 void SoundSource::Play() {
@@ -88,6 +93,11 @@ void Image::setSprite(const Sprite& sprite) {
   sprite_ = sprite;
   traceIf(engine(),
           [&] { return "sprite " + gameObject().path() + " " + (sprite.empty() ? "none" : sprite.path); });
+}
+
+void Image::setSpritePath(const std::string& path) {
+  sprite_.path = path;
+  traceIf(engine(), [&] { return "sprite " + gameObject().path() + " " + (path.empty() ? "none" : path); });
 }
 
 void TextBase::setText(const std::string& text) {

@@ -29,8 +29,9 @@ class Body2D : public Component {
 
 class SpriteRenderer : public Component {
  public:
-  Sprite sprite() const { return sprite_; }
-  void setSprite(const Sprite& sprite);  // traced
+  const Sprite& sprite() const { return sprite_; }
+  void setSprite(const Sprite& sprite);         // traced
+  void setSpritePath(const std::string& path);  // the same, reusing the path's buffer
   void initSprite(const Sprite& sprite) { sprite_ = sprite; }
   Vec2 size{1, 1};  // world units
   Color color;
@@ -78,8 +79,9 @@ class Rect : public Component {
 
 class Image : public Component {
  public:
-  Sprite sprite() const { return sprite_; }
-  void setSprite(const Sprite& sprite);  // traced
+  const Sprite& sprite() const { return sprite_; }
+  void setSprite(const Sprite& sprite);         // traced
+  void setSpritePath(const std::string& path);  // the same, reusing the path's buffer
   void initSprite(const Sprite& sprite) { sprite_ = sprite; }
   Color color;
   bool raycastTarget = true;
