@@ -25,6 +25,7 @@ constexpr std::uintmax_t kMaxSvgBytes = 4 * 1024 * 1024;
 constexpr int kMaxRasterSide = 4096;
 constexpr SDL_Color kBackground{14, 16, 22, 255};
 constexpr int kGradientRows = 320;
+constexpr int kSkySteps = 1024;  // the sky is made again when its value moves by a step
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
 
@@ -65,14 +66,8 @@ sdl::Surface rasterise(const std::filesystem::path& file, int w, int h) {
   return exact;
 }
 
-struct Drawable {
-  const GameObject* object;
-  float z;
-  int order;
-  int sceneOrder;
-};
-
 // Far from the camera first; at equal depth the lower sorting order, then scene order.
+template <class Drawable>
 bool drawnBefore(const Drawable& a, const Drawable& b) {
   if (a.z != b.z) return a.z > b.z;
   if (a.order != b.order) return a.order < b.order;
@@ -80,6 +75,12 @@ bool drawnBefore(const Drawable& a, const Drawable& b) {
 }
 
 bool shown(const Component* c) { return c && c->enabled(); }
+
+// Whether any of DST lies on the view (turned pictures are checked by their callers).
+bool onView(const SDL_FRect& dst) {
+  return dst.x < float(layout::kViewWidth) && dst.y < float(layout::kViewHeight) && dst.x + dst.w > 0 &&
+         dst.y + dst.h > 0;
+}
 
 Uint32* row(SDL_Surface& s, int y) {
   return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
@@ -167,7 +168,9 @@ void FrameRenderer::setOutputScale(float scale) {
 void FrameRenderer::dropTextures() {
   sprites_.clear();
   texts_.clear();
+  cachedSprites_ = cachedTexts_ = 0;
   sky_.reset();
+  skyKey_ = -1;
   advertVideo_.reset();
 }
 
@@ -179,10 +182,13 @@ void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  drawBackground(engine);
+  // A panel that hides the whole view (a fade at full black, a menu) leaves nothing under it
+  // to draw: the software renderer would blend every pixel of it for nothing.
+  const Rect* cover = engine.scene() ? coveringRect(engine) : nullptr;
+  if (!cover) drawBackground(engine);
   if (engine.scene()) {
-    drawWorld(engine);
-    drawCanvas(engine, extras);
+    if (!cover) drawWorld(engine);
+    drawCanvas(engine, extras, cover);
   }
   if (extras.advert) drawAdvert(*extras.advert);
 }
@@ -197,8 +203,10 @@ void FrameRenderer::drawBackground(Engine& engine) {
 }
 
 void FrameRenderer::drawSky(float value) {
-  drawGradient(sky_, {0, 0, float(layout::kViewWidth), float(layout::kViewHeight)},
-               [value](float height) { return sky::colourAt(height, value); });
+  const float v = std::clamp(std::isfinite(value) ? value : 0.f, 0.f, 1.f);
+  const int key = static_cast<int>(std::lround(v * kSkySteps));
+  const float stepped = float(key) / float(kSkySteps);
+  drawStillGradient(sky_, skyKey_, key, [stepped](float height) { return sky::colourAt(height, stepped); });
   float visibility = sky::starVisibility(value);
   if (visibility <= 0) return;
   for (const sky::Star& star : sky::stars()) {
@@ -227,19 +235,51 @@ void FrameRenderer::drawGradient(sdl::Texture& slot, const SDL_FRect& dst,
   SDL_RenderCopyF(renderer_, slot.get(), nullptr, &dst);
 }
 
+void FrameRenderer::drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
+                                      const std::function<Color(float)>& colour) {
+  const int w = rasterSide(float(layout::kViewWidth) * scale_),
+            h = rasterSide(float(layout::kViewHeight) * scale_);
+  int slotW = 0, slotH = 0;
+  if (slot) SDL_QueryTexture(slot.get(), nullptr, nullptr, &slotW, &slotH);
+  if (!slot || slotW != w || slotH != h) {
+    slot.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
+    if (!slot) return;
+    SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_NONE);
+    slotKey = -1;
+  }
+  if (slotKey != key) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(slot.get(), nullptr, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < h; ++y) {
+      Color c = colour((float(y) + 0.5f) / float(h));
+      const Uint32 argb =
+          0xFF000000u | (Uint32(channel(c.r)) << 16) | (Uint32(channel(c.g)) << 8) | channel(c.b);
+      Uint32* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+      std::fill(line, line + w, argb);
+    }
+    SDL_UnlockTexture(slot.get());
+    slotKey = key;
+  }
+  SDL_FRect dst{0, 0, float(layout::kViewWidth), float(layout::kViewHeight)};
+  SDL_RenderCopyF(renderer_, slot.get(), nullptr, &dst);
+}
+
 void FrameRenderer::drawWorld(Engine& engine) {
   Scene& scene = *engine.scene();
   Camera* camera = scene.mainCamera();
   float halfHeight = camera && camera->size > 0 ? camera->size : 6.4f;
   float pixelsPerUnit = float(layout::kViewHeight) * 0.5f / halfHeight;
-  std::vector<Drawable> drawables;
+  std::vector<Drawable>& drawables = drawables_;
+  drawables.clear();
   for (const GameObject* o : scene.objects()) {
     auto* sprite = o->tryComponent<SpriteRenderer>();
     auto* mesh = o->tryComponent<TextMesh>();
     if ((!shown(sprite) && !shown(mesh)) || !o->activeInHierarchy()) continue;
     drawables.push_back({o, o->position().z, sprite ? sprite->order : 0, o->order});
   }
-  std::stable_sort(drawables.begin(), drawables.end(), drawnBefore);
+  // Scene order breaks every tie, so an unstable sort (which needs no buffer) gives one order.
+  std::sort(drawables.begin(), drawables.end(), drawnBefore<Drawable>);
   for (const Drawable& d : drawables) {
     if (shown(d.object->tryComponent<SpriteRenderer>())) drawSprite(engine, *d.object, pixelsPerUnit);
     if (shown(d.object->tryComponent<TextMesh>())) drawTextMesh(engine, *d.object, pixelsPerUnit);
@@ -291,11 +331,19 @@ void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float
 const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const std::string& path, float width,
                                                          float height, int flip, double angle) {
   int w = rasterSide(width * scale_), h = rasterSide(height * scale_);
-  std::string key = path + '@' + std::to_string(w) + 'x' + std::to_string(h) + '/' + std::to_string(flip) +
-                    '/' + std::to_string(angle);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second.texture ? &it->second : nullptr;
-  if (sprites_.size() >= kMaxCachedTextures) sprites_.clear();
-  Sized& entry = sprites_[key];
+  auto found = sprites_.find(path);
+  if (found != sprites_.end())
+    for (const SpriteVariant& v : found->second)
+      if (v.width == w && v.height == h && v.flip == flip && v.angle == angle)
+        return v.picture.texture ? &v.picture : nullptr;
+  if (cachedSprites_ >= kMaxCachedTextures) {
+    sprites_.clear();
+    cachedSprites_ = 0;
+    found = sprites_.end();
+  }
+  if (found == sprites_.end()) found = sprites_.emplace(path, std::deque<SpriteVariant>{}).first;
+  ++cachedSprites_;
+  Sized& entry = found->second.emplace_back(SpriteVariant{w, h, flip, angle, {}}).picture;
   if (!engine.spriteExists(path)) return nullptr;  // the engine has warned once
   sdl::Surface surface = rasterise(engine.assetsDir() / path, w, h);
   if (!surface) {
@@ -317,11 +365,19 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
                                                        float wrapWidth, Align align) {
   int pixels = std::clamp(static_cast<int>(std::lround(viewPixels * scale_)), 4, 512);
   int wrap = wrapWidth > 0 ? static_cast<int>(wrapWidth * scale_) : 0;
-  std::string key =
-      std::to_string(pixels) + '|' + std::to_string(wrap) + '|' + std::to_string(int(align)) + '|' + raw;
-  if (auto it = texts_.find(key); it != texts_.end()) return it->second.texture ? &it->second : nullptr;
-  if (texts_.size() >= kMaxCachedTextures) texts_.clear();
-  Sized& entry = texts_[key];
+  auto found = texts_.find(raw);
+  if (found != texts_.end())
+    for (const TextVariant& v : found->second)
+      if (v.pixels == pixels && v.wrap == wrap && v.align == align)
+        return v.picture.texture ? &v.picture : nullptr;
+  if (cachedTexts_ >= kMaxCachedTextures) {
+    texts_.clear();
+    cachedTexts_ = 0;
+    found = texts_.end();
+  }
+  if (found == texts_.end()) found = texts_.emplace(raw, std::deque<TextVariant>{}).first;
+  ++cachedTexts_;
+  Sized& entry = found->second.emplace_back(TextVariant{pixels, wrap, align, {}}).picture;
   TTF_Font* font = fonts_.at(pixels);
   if (!font) return nullptr;
   auto measure = [font](const std::string& piece) {
@@ -359,6 +415,7 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
 
 void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle,
                          const SDL_Rect* source) {
+  if (color.a <= 0 || !onView(dst)) return;
   SDL_Texture* texture = picture.texture.get();
   bool blend = !picture.opaque || color.a < 1 || angle != 0;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -379,6 +436,7 @@ SDL_FRect FrameRenderer::snapped(const SDL_FRect& dst, const Sized& picture) con
 }
 
 void FrameRenderer::fill(const SDL_FRect& dst, Color color) {
+  if (color.a <= 0 || !onView(dst)) return;  // nothing to see: the software renderer would still blend it
   // Opaque fills skip blending, which the software renderer does pixel by pixel.
   SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));

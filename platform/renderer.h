@@ -1,10 +1,12 @@
 #pragma once
 // Draws a frame of the running scene into a 720 × 1280 view: the world through the main
 // camera, then the UI canvas over it. The same code draws the window and the off-screen shot.
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "platform/advert_layout.h"
@@ -16,6 +18,7 @@ namespace sw {
 class Engine;
 class GameObject;
 class InputField;
+class Rect;
 class TextBase;
 
 // What only the front end knows: the IME composition for the focused field, the clock for the
@@ -39,7 +42,7 @@ class FrameRenderer {
   void draw(Engine& engine, const DrawExtras& extras = {});
   // The renderer lost its textures (SDL_RENDER_TARGETS_RESET): make them again when drawn.
   void dropTextures();
-  size_t cachedTextures() const { return sprites_.size() + texts_.size(); }
+  size_t cachedTextures() const { return cachedSprites_ + cachedTexts_; }
 
  private:
   struct Sized {
@@ -47,13 +50,34 @@ class FrameRenderer {
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully covered: drawn without blending
   };
+  // The pictures made of one sprite file or one text, told apart by how they were made. Looked
+  // up by the path or text itself, so that a frame builds no key and allocates nothing.
+  struct SpriteVariant {
+    int width, height, flip;
+    double angle;
+    Sized picture;
+  };
+  struct TextVariant {
+    int pixels, wrap;
+    Align align;
+    Sized picture;
+  };
+  struct Drawable {
+    const GameObject* object;
+    float z;
+    int order;
+    int sceneOrder;
+  };
 
+  // The last canvas rect that hides everything under it (an opaque picture over the whole
+  // view), or null: what lies under it is not drawn at all.
+  const Rect* coveringRect(Engine& engine);
   void drawBackground(Engine& engine);
   void drawSky(float value);
   void drawWorld(Engine& engine);
   void drawSprite(Engine& engine, const GameObject& object, float pixelsPerUnit);
   void drawTextMesh(Engine& engine, const GameObject& object, float pixelsPerUnit);
-  void drawCanvas(Engine& engine, const DrawExtras& extras);
+  void drawCanvas(Engine& engine, const DrawExtras& extras, const Rect* from);
   void drawRect(Engine& engine, const GameObject& object, const Box& box, const DrawExtras& extras);
   void drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras);
   void drawText(const TextBase& text, const Box& box);
@@ -61,8 +85,12 @@ class FrameRenderer {
   void drawAdvertSkipButton(bool pressed);
   void drawLabel(const std::string& text, float viewPixels, float centreX, float centreY, Color color);
   // A vertical gradient through SLOT, a picture one pixel wide: COLOUR gives the colour at each
-  // height (0 top, 1 bottom), and the renderer stretches it over DST.
+  // height (0 top, 1 bottom), and the renderer stretches it over DST (for moving pictures).
   void drawGradient(sdl::Texture& slot, const SDL_FRect& dst, const std::function<Color(float)>& colour);
+  // The same over the whole view as a picture at output size, made again only when KEY changes
+  // and otherwise copied unscaled: a still gradient costs one plain copy a frame.
+  void drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
+                         const std::function<Color(float)>& colour);
   void drawPlaceholder(const SDL_FRect& dst);
   void fill(const SDL_FRect& dst, Color color);
   SDL_FRect snapped(const SDL_FRect& dst, const Sized& picture) const;
@@ -79,9 +107,12 @@ class FrameRenderer {
   FontSet& fonts_;
   float scale_ = 1;
   bool software_ = false;
-  std::map<std::string, Sized> sprites_;
-  std::map<std::string, Sized> texts_;
+  std::map<std::string, std::deque<SpriteVariant>, std::less<>> sprites_;  // deques: pictures stay put
+  std::map<std::string, std::deque<TextVariant>, std::less<>> texts_;
+  size_t cachedSprites_ = 0, cachedTexts_ = 0;
+  std::vector<Drawable> drawables_;  // reused every frame
   sdl::Texture sky_;
+  int skyKey_ = -1;
   sdl::Texture advertVideo_;
 };
 

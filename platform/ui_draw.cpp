@@ -6,6 +6,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "platform/layout.h"
 #include "platform/renderer.h"
 
 namespace sw {
@@ -37,12 +38,37 @@ bool pressedAt(const GameObject& object) {
 
 }  // namespace
 
-void FrameRenderer::drawCanvas(Engine& engine, const DrawExtras& extras) {
+void FrameRenderer::drawCanvas(Engine& engine, const DrawExtras& extras, const Rect* from) {
+  bool reached = from == nullptr;
   for (const Rect* rect : engine.scene()->rects()) {
+    reached = reached || rect == from;
+    if (!reached) continue;
     const GameObject& object = rect->gameObject();
     if (!object.activeInHierarchy() || !rect->underCanvas()) continue;
     drawRect(engine, object, rect->screenBox(), extras);
   }
+}
+
+const Rect* FrameRenderer::coveringRect(Engine& engine) {
+  const Rect* cover = nullptr;
+  for (const Rect* rect : engine.scene()->rects()) {
+    const GameObject& object = rect->gameObject();
+    const auto* image = object.tryComponent<Image>();
+    if (!image || !image->enabled() || image->color.a < 1 || !object.activeInHierarchy() ||
+        !rect->underCanvas())
+      continue;
+    const Box box = rect->screenBox();
+    if (box.minX > 0 || box.minY > 0 || box.maxX < float(layout::kViewWidth) ||
+        box.maxY < float(layout::kViewHeight))
+      continue;
+    if (!image->sprite().empty()) {
+      const Sized* picture =
+          spriteTexture(engine, image->sprite().path, box.maxX - box.minX, box.maxY - box.minY);
+      if (!picture || !picture->opaque) continue;
+    }
+    cover = rect;
+  }
+  return cover;
 }
 
 void FrameRenderer::drawRect(Engine& engine, const GameObject& object, const Box& box,

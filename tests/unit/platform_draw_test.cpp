@@ -155,6 +155,42 @@ TEST(PlatformDraw, UiCanvasDrawsOverTheWorldAndButtonsLookPressed) {
   EXPECT_GT(down.g, 100) << show(down);
 }
 
+TEST(PlatformDraw, OnlyAnOpaqueFullScreenPanelHidesWhatIsUnderIt) {
+  // Under a panel that hides the whole view nothing is drawn; a panel that lets anything
+  // through (translucent, smaller than the view, a picture with holes) must not hide it.
+  struct Case {
+    const char* what;
+    std::string panel;  // the image of a 720 x 1280 rect, or of a smaller one
+    int r, g, b;        // the centre of the view
+  } cases[] = {
+      {"opaque and full", R"("size": [720, 1280] }, { "type": "Image", "color": [0, 0, 1, 1] })", 0, 0, 255},
+      {"translucent", R"("size": [720, 1280] }, { "type": "Image", "color": [0, 0, 1, 0] })", 255, 0, 0},
+      {"smaller than the view", R"("size": [700, 1280] }, { "type": "Image", "color": [0, 0, 1, 1] })", 0, 0,
+       255},
+  };
+  for (const Case& c : cases) {
+    DrawFixture f;
+    ASSERT_TRUE(f.load(scene({
+        cameraAt(0, 0, 6.4f) + "}",
+        R"({ "name": "Big", "components": [ { "type": "SpriteRenderer", "sprite": "red.svg", "size": [20, 20] } ] })",
+        R"({ "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+           { "name": "Panel", "components": [ { "type": "Rect", )" +
+            c.panel + R"( ] },
+           { "name": "Label", "components": [ { "type": "Rect", "pos": [0, 300], "size": [100, 100] },
+             { "type": "Image", "color": [0, 1, 0, 1] } ] } ] })",
+    })));
+    auto shot = f.draw();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(near(sw::pixelAt(*shot, 360, 640), c.r, c.g, c.b))
+        << c.what << ": " << show(sw::pixelAt(*shot, 360, 640));
+    EXPECT_TRUE(near(sw::pixelAt(*shot, 360, 340), 0, 255, 0))
+        << c.what << ": what lies on the panel is drawn";
+    if (std::string(c.what) == "smaller than the view") {
+      EXPECT_TRUE(near(sw::pixelAt(*shot, 5, 640), 255, 0, 0)) << "the world beside the panel";
+    }
+  }
+}
+
 TEST(PlatformDraw, AWindowThatIsNot9By16IsLetterboxed) {
   DrawFixture f;
   ASSERT_TRUE(f.load(scene({
