@@ -1,4 +1,4 @@
-// stairwell [play] [--stage N] [--window WxH | --fullscreen]
+// stairwell [play] [--stage N] [--window WxH | --fullscreen] [--renderer software|accelerated]
 // stairwell run [--scenes DIR] [--prefs FILE] [--seed N] [--dt S] SCRIPT|-
 // stairwell check [--scenes DIR]
 #include <charconv>
@@ -15,7 +15,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: stairwell [play] [--stage N] [--window WxH | --fullscreen]\n"
+  std::cerr << "usage: stairwell [play] [--stage N] [--window WxH | --fullscreen] [--renderer "
+               "software|accelerated]\n"
                "       stairwell run [--scenes DIR] [--prefs FILE] [--seed N] [--dt S] SCRIPT|-\n"
                "       stairwell check [--scenes DIR]\n";
   return sw::kRunBadInput;
@@ -110,6 +111,9 @@ int playMain(const std::vector<std::string>& args) {
         return usage();
     } else if (a == "--fullscreen") {
       options.fullscreen = true;
+    } else if (a == "--renderer" && i + 1 < args.size()) {
+      options.renderer = args[++i];
+      if (options.renderer != "software" && options.renderer != "accelerated") return usage();
     } else if (a == "--scenes" && i + 1 < args.size()) {
       options.scenesDir = args[++i];
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // `stairwell play`: the game in a window (the desktop front end), or headless without one.
 #include <filesystem>
+#include <string>
 
 namespace sw {
 
@@ -8,6 +9,7 @@ struct PlayOptions {
   int stage = 0;                          // build index to start at
   int windowWidth = 0, windowHeight = 0;  // 0: fit the desktop
   bool fullscreen = false;
+  std::string renderer;  // "software", "accelerated" or empty: chosen by the game
   std::filesystem::path scenesDir = "scenes";
   std::filesystem::path assetsDir = "assets";
 };

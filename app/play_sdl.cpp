@@ -11,6 +11,7 @@
 #include "platform/advert_screen.h"
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/gl_probe.h"
 #include "platform/offscreen.h"
 #include "platform/window.h"
 
@@ -48,6 +49,9 @@ int playGame(const PlayOptions& options) {
   auto log = [](const std::string& line) { printLog(line, false); };
   DesktopDevice device(log);
   WindowOptions windowOptions{{options.windowWidth, options.windowHeight}, options.fullscreen};
+  if (options.renderer == "software") windowOptions.renderer = RendererChoice::Software;
+  if (options.renderer == "accelerated") windowOptions.renderer = RendererChoice::Accelerated;
+  if (windowOptions.renderer == RendererChoice::Auto) windowOptions.renderer = chooseRenderer();
   GameWindow window(windowOptions, *fonts, error);
   if (!window.ok()) {
     std::cerr << "stairwell: " << error << '\n';

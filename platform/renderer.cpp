@@ -25,7 +25,9 @@ constexpr std::uintmax_t kMaxSvgBytes = 4 * 1024 * 1024;
 constexpr int kMaxRasterSide = 4096;
 constexpr SDL_Color kBackground{14, 16, 22, 255};
 constexpr int kGradientRows = 320;
-constexpr int kSkySteps = 1024;  // the sky is made again when its value moves by a step
+// The sky is made again when its value moves by a step: a fade over seconds makes it a few
+// times a second, in steps too small to see in these dark colours.
+constexpr int kSkySteps = 96;
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
 

@@ -30,7 +30,26 @@ bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
   return code == SDLK_F11 || ((key.keysym.mod & KMOD_ALT) != 0 && code == SDLK_RETURN);
 }
 
+// An OpenGL renderer whose driver is a software rasteriser: it spends cores on what SDL's
+// software renderer does with a fraction of one.
+bool drawnByTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0)
+    return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name && isSoftwareRasteriser(reinterpret_cast<const char*>(name));
+}
+
 }  // namespace
+
+bool isSoftwareRasteriser(const std::string& glRenderer) {
+  for (const char* word : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+    if (glRenderer.find(word) != std::string::npos) return true;
+  return false;
+}
 
 std::optional<std::string> engineKeyName(SDL_Keycode key) {
   switch (key) {
@@ -104,9 +123,19 @@ GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string
     error = std::string("the window could not be opened: ") + SDL_GetError();
     return;
   }
-  renderer_.reset(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (options.renderer != RendererChoice::Software) {
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // Left to choose without a probe first (see chooseRenderer): drop OpenGL drawn by the processor.
+    if (renderer_ && options.renderer == RendererChoice::Auto && drawnByTheProcessor(renderer_.get()))
+      renderer_.reset();
+  }
+  if (!renderer_) {
+    // SDL would present the software renderer's picture through OpenGL again, which is the
+    // very cost being avoided: the window's own surface goes to the display directly.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
   if (!renderer_) {
     error = std::string("no renderer for the window: ") + SDL_GetError();
     return;

@@ -18,10 +18,19 @@ class Engine;
 class InputField;
 class Slider;
 
+// Which of SDL's renderers draws the window. Left to choose, the game takes the accelerated one
+// unless OpenGL turns out to be drawn by the processor (no GPU), where SDL's own software
+// renderer costs a fraction of it.
+enum class RendererChoice { Auto, Software, Accelerated };
+
 struct WindowOptions {
   layout::Size size;  // zero: fit the desktop
   bool fullscreen = false;
+  RendererChoice renderer = RendererChoice::Auto;
 };
+
+// Whether an OpenGL renderer string names a rasteriser that runs on the processor.
+bool isSoftwareRasteriser(const std::string& glRenderer);
 
 // The engine's name for a key, or nothing for keys the game does not use.
 std::optional<std::string> engineKeyName(SDL_Keycode key);
