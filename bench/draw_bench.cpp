@@ -13,6 +13,7 @@
 #include "engine/scene_loader.h"
 #include "platform/offscreen.h"
 #include "platform/renderer.h"
+#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
@@ -88,11 +89,49 @@ void drawBusyFrame(benchmark::State& state, sw::layout::Size output) {
   auto frame = std::make_unique<sw::FrameRenderer>(renderer.get(), *fonts);
   frame->setOutputScale(sw::layout::fit(output).scale);
   frame->draw(*busy.engine);  // rasterises every sprite and text once
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
     busy.engine->frame(1.0 / 60);
     frame->draw(*busy.engine);
     SDL_RenderPresent(renderer.get());
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
+  frame.reset();
+}
+
+// The stairwell as the player sees it at the start: one drawn frame, engine step included.
+void BM_DrawStairwellFrame(benchmark::State& state) {
+  const fs::path source = fs::path(__FILE__).parent_path().parent_path();
+  std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
+  sw::EngineSetup setup;
+  setup.scenesDir = source / "scenes";
+  setup.assetsDir = source / "assets";
+  setup.prefs = prefs.get();
+  setup.logOutput = [](const std::string&, bool) {};
+  sw::Engine engine(setup);
+  std::string error;
+  sw::FontSet* fonts = sw::sharedFonts(error);
+  if (engine.readBuildList() || engine.loadSceneNow(4) || !fonts) {
+    state.SkipWithError("the stairwell could not be loaded");
+    return;
+  }
+  sw::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));
+  sw::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  SDL_RenderSetLogicalSize(renderer.get(), sw::layout::kViewWidth, sw::layout::kViewHeight);
+  auto frame = std::make_unique<sw::FrameRenderer>(renderer.get(), *fonts);
+  for (int i = 0; i < 120; ++i) {  // the opening pop-up and fade are over
+    engine.frame(1.0 / 60);
+    frame->draw(engine);
+  }
+  sw::test::AllocationScope allocations;
+  for (auto _ : state) {
+    engine.frame(1.0 / 60);
+    frame->draw(engine);
+    SDL_RenderPresent(renderer.get());
+  }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
   frame.reset();
 }
 
@@ -102,6 +141,7 @@ void BM_Draw300SpritesLetterboxed1920x1080(benchmark::State& state) { drawBusyFr
 }  // namespace
 
 BENCHMARK(BM_Draw300SpritesWithUi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawStairwellFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Draw300SpritesLetterboxed1920x1080)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

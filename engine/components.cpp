@@ -74,18 +74,22 @@ bool Rect::underCanvas() const {
   return false;
 }
 
+namespace {
+// The offsets of the rects from the canvas down to O, outermost first (drawn every frame: no list).
+void addRectOffsets(const GameObject* o, float& cx, float& cy) {
+  if (!o || o->tryComponent<Canvas>()) return;
+  addRectOffsets(o->parent(), cx, cy);
+  if (const Rect* r = o->tryComponent<Rect>()) {
+    cx += r->pos.x;
+    cy -= r->pos.y;
+  }
+}
+}  // namespace
+
 Box Rect::screenBox() const {
   // Centre relative to the parent rect's centre, y up; the canvas is the whole screen.
   float cx = 360, cy = 640;
-  std::vector<const Rect*> chain;
-  for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-    if (o->tryComponent<Canvas>()) break;
-    if (const Rect* r = o->tryComponent<Rect>()) chain.push_back(r);
-  }
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    cx += (*it)->pos.x;
-    cy -= (*it)->pos.y;
-  }
+  addRectOffsets(&gameObject(), cx, cy);
   return {cx - size.x * 0.5f, cy - size.y * 0.5f, cx + size.x * 0.5f, cy + size.y * 0.5f};
 }
 
