@@ -61,6 +61,7 @@ std::pair<TriggerArea*, TriggerArea*> ordered(TriggerArea* a, TriggerArea* b) {
 }
 
 constexpr size_t kMinCells = 64;
+constexpr uint32_t kAreaLookahead = 16, kObjectLookahead = 8;
 constexpr size_t kCellsPerArea = 4;  // the grid's size is bounded by the areas, not the world
 }  // namespace
 
@@ -166,7 +167,11 @@ void ContactWorld::refreshEntries() {
   moved_.clear();
   outside_ = 0;
   size_t live = 0;
-  for (uint32_t i = 0; i < entries_.size(); ++i) {
+  const uint32_t count = static_cast<uint32_t>(entries_.size());
+  for (uint32_t i = 0; i < count; ++i) {
+    // The areas and their objects lie all over the heap: ask for them a few entries ahead.
+    if (i + kAreaLookahead < count) __builtin_prefetch(entries_[i + kAreaLookahead].area);
+    if (i + kObjectLookahead < count) __builtin_prefetch(&entries_[i + kObjectLookahead].area->gameObject());
     Entry& e = entries_[i];
     Box box{kFar, kFar, kFar, kFar};
     bool nowLive = isLive(*e.area);
