@@ -1,5 +1,6 @@
 #include "ads/HintAdsManager.h"
 
+#include "ads/ad_checks.h"
 #include "engine/reflection.h"
 
 namespace sw {
@@ -50,6 +51,7 @@ const Registration hintAdsManagerRegistration = ComponentClass<HintAdsManager>("
                                                     .field("hint_PopUp", &HintAdsManager::hint_PopUp)
                                                     .op("ShowRewarded", &HintAdsManager::ShowRewarded)
                                                     .op("ShowRewarded222", &HintAdsManager::ShowRewarded222)
-                                                    .op("is_DDD", &HintAdsManager::is_DDD);
+                                                    .op("is_DDD", &HintAdsManager::is_DDD)
+                                                    .check(ad_checks::kRule, ad_checks::checkHints);
 
 }  // namespace sw

@@ -1,5 +1,6 @@
 #include "ads/RewardVideoAd.h"
 
+#include "ads/ad_checks.h"
 #include "ads/ad_service.h"
 #include "engine/engine.h"
 #include "engine/reflection.h"
@@ -76,6 +77,7 @@ const Registration rewardVideoAdRegistration =
         .op("HandleOnAdFailedToShow", &RewardVideoAd::HandleOnAdFailedToShow)
         .op("HandleOnAdOpening", &RewardVideoAd::HandleOnAdOpening)
         .op("HandleOnAdClosed", &RewardVideoAd::HandleOnAdClosed)
-        .op("HandleOnUserEarnedReward", &RewardVideoAd::HandleOnUserEarnedReward);
+        .op("HandleOnUserEarnedReward", &RewardVideoAd::HandleOnUserEarnedReward)
+        .check(ad_checks::kRule, ad_checks::checkReward);
 
 }  // namespace sw

@@ -4,9 +4,13 @@
 // video on screen. An answer with nothing to answer is traced as dropped, never an error: the
 // network may repeat itself.
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/ad_commands.h"
 
 #include "ads/ad_service.h"
-#include "app/runner.h"
 
 namespace sw::ads {
 
@@ -38,6 +42,8 @@ const std::map<std::string, Answer>& secondAnswers() {
 const char* const kUsage =
     "ad first loaded|failed|reward|closed or ad second ready|notready|finished|skipped|failed";
 
+}  // namespace
+
 std::optional<std::string> runAdCommand(Engine& engine, const std::vector<std::string>& args) {
   if (args.size() != 2) return std::string(kUsage);
   const auto* answers = args[0] == "first"    ? &firstAnswers()
@@ -49,9 +55,5 @@ std::optional<std::string> runAdCommand(Engine& engine, const std::vector<std::s
   it->second(AdService::of(engine));
   return std::nullopt;
 }
-
-const bool adCommandRegistered = (registerRunnerCommand("ad", runAdCommand), true);
-
-}  // namespace
 
 }  // namespace sw::ads

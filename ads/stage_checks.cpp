@@ -2,33 +2,23 @@
 // or the reward stops half way.
 #include "ads/HintAdsManager.h"
 #include "ads/RewardVideoAd.h"
-#include "app/checker.h"
-#include "engine/scene.h"
+#include "ads/ad_checks.h"
+#include "engine/checks.h"
 
-namespace sw {
+namespace sw::ad_checks {
 
 namespace {
-
-void requireSet(CheckReport& report, const GameObject& object, const char* component, const char* field,
-                const ObjectRef& ref) {
-  if (!ref) report.problem(object, component, field, "not set: the reward switches it");
+const char* const kWhy = "the reward switches it";
 }
 
-void checkAdverts(Engine&, const Scene& scene, CheckReport& report) {
-  for (GameObject* object : scene.objects()) {
-    if (auto* reward = object->tryComponent<RewardVideoAd>()) {
-      requireSet(report, *object, "RewardVideoAd", "obj", reward->obj);
-      requireSet(report, *object, "RewardVideoAd", "obj2", reward->obj2);
-    }
-    if (auto* hints = object->tryComponent<HintAdsManager>()) {
-      requireSet(report, *object, "HintAdsManager", "hint_Obj", hints->hint_Obj);
-      requireSet(report, *object, "HintAdsManager", "hint_PopUp", hints->hint_PopUp);
-    }
-  }
+void checkReward(CheckContext& c, const GameObject& object, const RewardVideoAd& reward) {
+  c.requireSet({object, "RewardVideoAd", "obj"}, reward.obj, kWhy);
+  c.requireSet({object, "RewardVideoAd", "obj2"}, reward.obj2, kWhy);
 }
 
-const bool registered = (registerStageCheck("ads.rewards", checkAdverts), true);
+void checkHints(CheckContext& c, const GameObject& object, const HintAdsManager& hints) {
+  c.requireSet({object, "HintAdsManager", "hint_Obj"}, hints.hint_Obj, kWhy);
+  c.requireSet({object, "HintAdsManager", "hint_PopUp"}, hints.hint_PopUp, kWhy);
+}
 
-}  // namespace
-
-}  // namespace sw
+}  // namespace sw::ad_checks

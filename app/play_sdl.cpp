@@ -1,14 +1,13 @@
-// `stairwell play` in a window, and the runner's `shot` command.
+// `stairwell play` in a window.
 #include <iostream>
 
 #include "ads/ad_service.h"
 #include "app/play.h"
-#include "app/runner.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 
 #ifdef STAIRWELL_HAS_PLATFORM
-#include "platform/advert_screen.h"
+#include "app/advert_bridge.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gl_probe.h"
@@ -18,18 +17,6 @@
 namespace sw {
 
 namespace {
-
-[[maybe_unused]] const bool shotCommand = [] {
-  registerRunnerCommand(
-      "shot", [](Engine& engine, const std::vector<std::string>& args) -> std::optional<std::string> {
-        if (args.size() != 1) return std::string("shot takes one file name: shot FILE.png");
-        // The advert on screen is drawn as the window would draw it over the game.
-        DrawExtras extras;
-        extras.advert = advertFrameOf(ads::AdService::of(engine).onScreen());
-        return saveShot(engine, args[0], extras);
-      });
-  return true;
-}();
 
 void printLog(const std::string& line, bool isError) {
   std::cerr << (isError ? "error: " : "") << line << '\n';
@@ -59,7 +46,7 @@ int playGame(const PlayOptions& options) {
   }
   log("drawing with the " + window.rendererName() + " renderer");
   MixerAudio audio((options.assetsDir / "sounds").string(), log);
-  AdvertScreen advert;  // made before the engine, so that it outlives the engine's service
+  AdvertBridge advert;  // made before the engine, so that it outlives the engine's service
   EngineSetup setup;
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
@@ -77,7 +64,7 @@ int playGame(const PlayOptions& options) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
-  window.setAdvertScreen(&advert);
+  window.setOverlay(&advert);
   window.run(engine, device, &audio);
   return 0;
 }

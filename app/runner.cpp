@@ -16,11 +16,6 @@ namespace sw {
 
 namespace {
 
-std::map<std::string, RunnerCommand>& extraCommands() {
-  static std::map<std::string, RunnerCommand> commands;
-  return commands;
-}
-
 class StreamTrace : public TraceSink {
  public:
   explicit StreamTrace(std::ostream& out) : out_(out) {}
@@ -172,7 +167,7 @@ class Runner {
         values.push_back(*v);
       }
       engine_.forceRandom(values);
-    } else if (auto it = extraCommands().find(name); it != extraCommands().end()) {
+    } else if (auto it = runnerCommands().find(name); it != runnerCommands().end()) {
       std::vector<std::string> rest(args.begin() + 1, args.end());
       for (auto& r : rest) r = unquote(r);
       if (auto error = it->second(engine_, rest)) throw BadCommand(*error);
@@ -268,10 +263,6 @@ class Runner {
 };
 
 }  // namespace
-
-void registerRunnerCommand(const std::string& name, RunnerCommand handler) {
-  extraCommands()[name] = std::move(handler);
-}
 
 std::optional<std::vector<std::string>> splitCommandLine(const std::string& line, std::string& error) {
   std::vector<std::string> tokens;

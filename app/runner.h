@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +28,11 @@ inline constexpr int kRunBadInput = 2;
 int runCommandScript(const std::string& script, const RunOptions& options, std::ostream& out,
                      std::ostream& err);
 
-// Commands that later layers add (the advertising service's `ad`, the renderer's `shot`).
-// A handler gets the arguments after the command name and returns an error text or nothing.
+// Commands beyond the runner's own (the advertising service's `ad`, the renderer's `shot`),
+// listed in runner_commands.cpp. A handler gets the arguments after the command name and
+// returns an error text or nothing.
 using RunnerCommand = std::function<std::optional<std::string>(Engine&, const std::vector<std::string>&)>;
-void registerRunnerCommand(const std::string& name, RunnerCommand handler);
+const std::map<std::string, RunnerCommand>& runnerCommands();
 
 // Splits a command line at spaces; a final argument may be double-quoted (\" and \\ inside).
 std::optional<std::vector<std::string>> splitCommandLine(const std::string& line, std::string& error);

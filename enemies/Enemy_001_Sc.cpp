@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "enemies/enemy_checks.h"
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
@@ -85,6 +86,7 @@ const Registration enemy001Registration = ComponentClass<Enemy_001_Sc>("Enemy_00
                                               .field("On_Off_Obj", &Enemy_001_Sc::On_Off_Obj)
                                               .op("is_Enemy_Move", &Enemy_001_Sc::is_Enemy_Move)
                                               .op("is_Sound_Play", &Enemy_001_Sc::is_Sound_Play)
-                                              .op("is_On_Obj", &Enemy_001_Sc::is_On_Obj);
+                                              .op("is_On_Obj", &Enemy_001_Sc::is_On_Obj)
+                                              .check(enemy_checks::kRule, enemy_checks::checkLunger);
 
 }  // namespace sw

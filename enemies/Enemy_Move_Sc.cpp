@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "enemies/enemy_checks.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/reflection.h"
@@ -171,6 +172,7 @@ const Registration enemyMoveRegistration = ComponentClass<Enemy_Move_Sc>("Enemy_
                                                .op("Player_No_Dead", &Enemy_Move_Sc::Player_No_Dead)
                                                .op("is_Sound_Play", &Enemy_Move_Sc::is_Sound_Play)
                                                .op("is_SoundPlay", &Enemy_Move_Sc::is_SoundPlay)
-                                               .op("is_List_SoundPlay", &Enemy_Move_Sc::is_List_SoundPlay);
+                                               .op("is_List_SoundPlay", &Enemy_Move_Sc::is_List_SoundPlay)
+                                               .check(enemy_checks::kChaseRule, enemy_checks::checkChaser);
 
 }  // namespace sw

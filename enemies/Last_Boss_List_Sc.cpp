@@ -1,5 +1,6 @@
 #include "enemies/Last_Boss_List_Sc.h"
 
+#include "enemies/enemy_checks.h"
 #include "engine/reflection.h"
 
 namespace sw {
@@ -13,6 +14,7 @@ const Registration lastBossListRegistration = ComponentClass<Last_Boss_List_Sc>(
                                                   .field("is_Alcol_Num", &Last_Boss_List_Sc::is_Alcol_Num)
                                                   .field("Atk_obj1", &Last_Boss_List_Sc::Atk_obj1)
                                                   .field("Atk_obj2", &Last_Boss_List_Sc::Atk_obj2)
-                                                  .op("Atk_Reset", &Last_Boss_List_Sc::Atk_Reset);
+                                                  .op("Atk_Reset", &Last_Boss_List_Sc::Atk_Reset)
+                                                  .check(enemy_checks::kRule, enemy_checks::checkBossList);
 
 }  // namespace sw

@@ -1,5 +1,6 @@
 #include "enemies/RaRa_Sc.h"
 
+#include "enemies/enemy_checks.h"
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
@@ -52,6 +53,7 @@ const Registration raRaRegistration = ComponentClass<RaRa_Sc>("RaRa_Sc")
                                           .field("this_Speed", &RaRa_Sc::this_Speed)
                                           .op("is_Enemy_Move", &RaRa_Sc::is_Enemy_Move)
                                           .op("is_Sound_Play", &RaRa_Sc::is_Sound_Play)
-                                          .op("is_BGM_Play", &RaRa_Sc::is_BGM_Play);
+                                          .op("is_BGM_Play", &RaRa_Sc::is_BGM_Play)
+                                          .check(enemy_checks::kRule, enemy_checks::checkPursuer);
 
 }  // namespace sw

@@ -2,80 +2,30 @@
 // drops: what their steps, contacts and bound operations reach.
 #include <string>
 
-#include "app/checker.h"
 #include "enemies/Enemy_001_Sc.h"
 #include "enemies/Enemy_Drop_Sc.h"
 #include "enemies/Last_Boss_List_Sc.h"
 #include "enemies/Last_Boss_Sc.h"
 #include "enemies/RaRa_Sc.h"
+#include "enemies/enemy_checks.h"
 #include "engine/animator.h"
-#include "engine/scene.h"
+#include "engine/checks.h"
 #include "player/Player_Sc.h"
 #include "world/world_checks.h"
 
-namespace sw {
+namespace sw::enemy_checks {
 
 namespace {
 
-using world_checks::BoundCall;
-using world_checks::Place;
-using world_checks::Stage;
-
-bool hasPlayerHub(const Scene& scene) {
-  GameObject* player = scene.findWithTag("Player");
-  return player && player->tryComponent<Player_Sc>();
-}
-
-void checkLunger(const Stage& stage, const GameObject& object) {
-  const Place at{stage.report, object, "Enemy_001_Sc"};
-  if (!object.tryComponent<TriggerArea>())
-    at.problem("no TriggerArea on the object; strikes cannot reach it and its death fails");
-  if (!object.tryComponent<Animator>())
-    at.problem("no Animator on the object itself; its lunges and its death fail");
-  if (!stage.scene.findWithTag("Player"))
-    at.with("Player").problem("no active object tagged \"Player\" to lunge at");
-}
-
-void checkPursuer(const Stage& stage, const GameObject& object) {
-  const Place at{stage.report, object, "RaRa_Sc"};
-  if (!hasPlayerHub(stage.scene))
-    at.with("Player").problem("no active object tagged \"Player\" with a Player_Sc; every frame fails");
-  if (!object.tryComponentInChildren<Animator>())
-    at.problem("no Animator on the pursuer or its children for its run booleans");
-}
-
-void checkAttackObject(const Place& at, const ObjectRef& attack) {
-  if (!attack)
-    at.problem("not set, but Atk_Reset switches its TriggerArea on");
-  else if (!attack.tryGet()->tryComponent<TriggerArea>())
-    at.problem(attack.tryGet()->path() + " has no TriggerArea for Atk_Reset");
-}
-
-void checkBossList(const Stage& stage, const GameObject& object, const Last_Boss_List_Sc& list) {
-  const Place at{stage.report, object, "Last_Boss_List_Sc"};
-  checkAttackObject(at.with("Atk_obj1"), list.Atk_obj1);
-  checkAttackObject(at.with("Atk_obj2"), list.Atk_obj2);
-}
-
-Place callPlace(const Stage& stage, const BoundCall& call) {
-  return {stage.report, *call.source, call.component, call.field,
-          call.call + " on " + call.target->path() + ": "};
-}
-
-bool wholeNumber(const Place& at, const BoundCall& call, int& num) {
-  if (!call.arg.is_number_integer()) {
-    at.problem("takes a whole number, got " + call.arg.dump());
-    return false;
-  }
-  num = call.arg.get<int>();
-  return true;
+void checkAttackObject(const CheckContext& c, const Place& at, const ObjectRef& attack) {
+  c.requireComponent<TriggerArea>(at, attack, "TriggerArea for Atk_Reset",
+                                  "but Atk_Reset switches its TriggerArea on");
 }
 
 // Every number that a button or an animation drops must name a monster of the list.
-void checkDropCall(const Stage& stage, const BoundCall& call, const Enemy_Drop_Sc& drops) {
-  const Place at = callPlace(stage, call);
-  int num = 0;
-  if (wholeNumber(at, call, num)) world_checks::requireTarget(at, drops.Enemy_List, num);
+void checkDropCall(const CheckContext& c, const BoundCall& call, const Enemy_Drop_Sc& drops) {
+  const Place at = call.place();
+  if (auto num = c.wholeNumber(at, call.arg)) c.requireTarget(at, drops.Enemy_List, *num);
 }
 
 // The sounds that the enemies' animation events play, each through its own manager.
@@ -86,31 +36,48 @@ const char* managerOfCall(const std::string& call) {
   return nullptr;
 }
 
-void checkSoundCall(const Stage& stage, const BoundCall& call) {
+void checkSoundCall(const CheckContext& c, const BoundCall& call) {
   const char* manager = managerOfCall(call.call);
   if (!manager) return;
-  const Place at = callPlace(stage, call);
-  int num = 0;
-  if (wholeNumber(at, call, num)) world_checks::requireClip(stage, at, manager, num);
+  const Place at = call.place();
+  if (auto num = c.wholeNumber(at, call.arg)) world_checks::requireClip(c, at, manager, *num);
 }
 
-void checkEnemyStage(Engine& engine, const Scene& scene, CheckReport& report) {
-  const Stage stage(engine, scene, report);
-  for (GameObject* object : scene.objects()) {
-    if (object->tryComponent<Enemy_001_Sc>()) checkLunger(stage, *object);
-    if (object->tryComponent<RaRa_Sc>()) checkPursuer(stage, *object);
-    if (auto* list = object->tryComponent<Last_Boss_List_Sc>()) checkBossList(stage, *object, *list);
-  }
-  for (const BoundCall& call : stage.calls) {
+void checkEnemyCalls(CheckContext& c) {
+  for (const BoundCall& call : c.boundCalls()) {
     if (!call.target) continue;  // the scene loader reports bindings without a target
     auto* drops = call.target->tryComponent<Enemy_Drop_Sc>();
-    if (drops && call.call == "Enemy_Drop_Sc.is_Enemy_Drop") checkDropCall(stage, call, *drops);
-    checkSoundCall(stage, call);
+    if (drops && call.call == "Enemy_Drop_Sc.is_Enemy_Drop") checkDropCall(c, call, *drops);
+    checkSoundCall(c, call);
   }
 }
 
-const bool registered = (registerStageCheck("enemies.lunging_and_scripted", checkEnemyStage), true);
+const bool registered = (registerStageRule(kRule, checkEnemyCalls), true);
 
 }  // namespace
 
-}  // namespace sw
+void checkLunger(CheckContext& c, const GameObject& object, const Enemy_001_Sc&) {
+  const Place at{object, "Enemy_001_Sc"};
+  if (!object.tryComponent<TriggerArea>())
+    c.problem(at, "no TriggerArea on the object; strikes cannot reach it and its death fails");
+  if (!object.tryComponent<Animator>())
+    c.problem(at, "no Animator on the object itself; its lunges and its death fail");
+  if (!c.scene().findWithTag("Player"))
+    c.problem(at.with("Player"), "no active object tagged \"Player\" to lunge at");
+}
+
+void checkPursuer(CheckContext& c, const GameObject& object, const RaRa_Sc&) {
+  const Place at{object, "RaRa_Sc"};
+  if (!c.tagged<Player_Sc>("Player"))
+    c.problem(at.with("Player"), "no active object tagged \"Player\" with a Player_Sc; every frame fails");
+  if (!object.tryComponentInChildren<Animator>())
+    c.problem(at, "no Animator on the pursuer or its children for its run booleans");
+}
+
+void checkBossList(CheckContext& c, const GameObject& object, const Last_Boss_List_Sc& list) {
+  const Place at{object, "Last_Boss_List_Sc"};
+  checkAttackObject(c, at.with("Atk_obj1"), list.Atk_obj1);
+  checkAttackObject(c, at.with("Atk_obj2"), list.Atk_obj2);
+}
+
+}  // namespace sw::enemy_checks

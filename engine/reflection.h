@@ -21,6 +21,8 @@
 
 namespace sw {
 
+class CheckContext;
+class GameObject;
 class Script;
 using Json = nlohmann::json;
 
@@ -38,6 +40,13 @@ struct OpInfo {
   std::function<void(Component&, const Json&, ValueContext&)> call;
 };
 
+// A stage check of one class, run on every object that carries it, under a named rule
+// (engine/checks.h).
+struct ClassCheckInfo {
+  std::string rule;
+  std::function<void(CheckContext&, const GameObject&, const Component&)> run;
+};
+
 struct ComponentType {
   std::string name;
   std::type_index type = typeid(void);
@@ -45,6 +54,7 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
+  std::vector<ClassCheckInfo> checks;
 
   const FieldInfo* field(const std::string& fieldName) const;
   const OpInfo* op(const std::string& opName) const;
@@ -119,6 +129,16 @@ class ComponentClass {
     type_.ops.push_back(
         {std::move(name), Codec<Arg>::name(), [fn](Component& c, const Json& j, ValueContext& ctx) {
            (static_cast<C&>(c).*fn)(Codec<Arg>::readArgument(j, ctx));
+         }});
+    return *this;
+  }
+
+  // A stage check of this class under RULE: what the class needs of the stage data.
+  template <class Check>
+  ComponentClass& check(std::string rule, Check fn) {
+    type_.checks.push_back(
+        {std::move(rule), [fn](CheckContext& context, const GameObject& object, const Component& c) {
+           fn(context, object, static_cast<const C&>(c));
          }});
     return *this;
   }

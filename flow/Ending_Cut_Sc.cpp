@@ -1,6 +1,7 @@
 #include "flow/Ending_Cut_Sc.h"
 
 #include "engine/reflection.h"
+#include "flow/flow_checks.h"
 
 namespace sw {
 
@@ -32,12 +33,14 @@ void Ending_Cut_Sc::showOnly(int page) {
   Cut_List[page]->SetActive(true);
 }
 
-const Registration endingCutRegistration = ComponentClass<Ending_Cut_Sc>("Ending_Cut_Sc")
-                                               .field("Cut_List", &Ending_Cut_Sc::Cut_List)
-                                               .field("COunt", &Ending_Cut_Sc::COunt)
-                                               .field("bt", &Ending_Cut_Sc::bt)
-                                               .op("is_Next_Page", &Ending_Cut_Sc::is_Next_Page)
-                                               .op("is_Re_Page", &Ending_Cut_Sc::is_Re_Page)
-                                               .op("Main_Go", &Ending_Cut_Sc::Main_Go);
+const Registration endingCutRegistration =
+    ComponentClass<Ending_Cut_Sc>("Ending_Cut_Sc")
+        .field("Cut_List", &Ending_Cut_Sc::Cut_List)
+        .field("COunt", &Ending_Cut_Sc::COunt)
+        .field("bt", &Ending_Cut_Sc::bt)
+        .op("is_Next_Page", &Ending_Cut_Sc::is_Next_Page)
+        .op("is_Re_Page", &Ending_Cut_Sc::is_Re_Page)
+        .op("Main_Go", &Ending_Cut_Sc::Main_Go)
+        .check(flow_checks::kEndingRule, flow_checks::checkPictureBook);
 
 }  // namespace sw

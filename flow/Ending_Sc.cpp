@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "engine/reflection.h"
+#include "flow/flow_checks.h"
 #include "player/Player_Sc.h"
 
 namespace sw {
@@ -59,6 +60,7 @@ const Registration endingRegistration = ComponentClass<Ending_Sc>("Ending_Sc")
                                             .op("is_PopUP", &Ending_Sc::is_PopUP)
                                             .op("is_Player_Ben", &Ending_Sc::is_Player_Ben)
                                             .op("is_Player_OK", &Ending_Sc::is_Player_OK)
-                                            .op("Reset", &Ending_Sc::Reset);
+                                            .op("Reset", &Ending_Sc::Reset)
+                                            .check(flow_checks::kEndingRule, flow_checks::checkEnding);
 
 }  // namespace sw

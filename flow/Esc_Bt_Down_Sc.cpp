@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/reflection.h"
+#include "flow/flow_checks.h"
 #include "flow/store_links.h"
 
 namespace sw {
@@ -27,6 +28,7 @@ void Esc_Bt_Down_Sc::is_Rw_Page() { engine().openLink(std::string(store_links::k
 
 const Registration escRegistration = ComponentClass<Esc_Bt_Down_Sc>("Esc_Bt_Down_Sc")
                                          .field("option_Obj", &Esc_Bt_Down_Sc::option_Obj)
-                                         .op("is_Rw_Page", &Esc_Bt_Down_Sc::is_Rw_Page);
+                                         .op("is_Rw_Page", &Esc_Bt_Down_Sc::is_Rw_Page)
+                                         .check(flow_checks::kMenuRule, flow_checks::checkBackButton);
 
 }  // namespace sw

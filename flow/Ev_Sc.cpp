@@ -5,6 +5,7 @@
 #include "engine/animator.h"
 #include "engine/engine.h"
 #include "engine/reflection.h"
+#include "flow/flow_checks.h"
 #include "player/Player_Sc.h"
 #include "player/Sound_Play_Sc.h"
 
@@ -60,6 +61,7 @@ const Registration evRegistration = ComponentClass<Ev_Sc>("Ev_Sc")
                                         .op("is_Fade3", &Ev_Sc::is_Fade3)
                                         .op("is_soundPlay", &Ev_Sc::is_soundPlay)
                                         .op("is_BGMPlay", &Ev_Sc::is_BGMPlay)
-                                        .op("is_Next_Scene", &Ev_Sc::is_Next_Scene);
+                                        .op("is_Next_Scene", &Ev_Sc::is_Next_Scene)
+                                        .check(flow_checks::kEndingRule, flow_checks::checkCutScene);
 
 }  // namespace sw

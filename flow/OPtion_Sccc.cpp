@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/reflection.h"
+#include "flow/flow_checks.h"
 #include "flow/store_links.h"
 
 namespace sw {
@@ -38,6 +39,7 @@ const Registration optionRegistration = ComponentClass<OPtion_Sccc>("OPtion_Sccc
                                             .op("is_Re_V", &OPtion_Sccc::is_Re_V)
                                             .op("is_Exit", &OPtion_Sccc::is_Exit)
                                             .op("SoundON", &OPtion_Sccc::SoundON)
-                                            .op("SoundOff", &OPtion_Sccc::SoundOff);
+                                            .op("SoundOff", &OPtion_Sccc::SoundOff)
+                                            .check(flow_checks::kMenuRule, flow_checks::checkOptions);
 
 }  // namespace sw

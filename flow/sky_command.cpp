@@ -1,12 +1,11 @@
 // The runner's `sky NAME` command: prints a float property of the running scene's sky material,
 // as `sky NAME = VALUE` (`none` while nothing has written it).
-#include "app/runner.h"
+#include "flow/sky_command.h"
+
 #include "engine/codecs.h"
 #include "engine/engine.h"
 
 namespace sw {
-
-namespace {
 
 std::optional<std::string> printSkyProperty(Engine& engine, const std::vector<std::string>& args) {
   if (args.size() != 1) return std::string("sky NAME");
@@ -15,9 +14,5 @@ std::optional<std::string> printSkyProperty(Engine& engine, const std::vector<st
   engine.trace("sky " + args[0] + " = " + (value ? formatFloat(*value) : std::string("none")));
   return std::nullopt;
 }
-
-const bool skyCommandRegistered = (registerRunnerCommand("sky", printSkyProperty), true);
-
-}  // namespace
 
 }  // namespace sw

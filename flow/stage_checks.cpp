@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/checker.h"
+#include "engine/checks.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -11,9 +11,10 @@
 #include "flow/OPtion_Sccc.h"
 #include "flow/Stage_Save_Sc.h"
 #include "flow/Stage_Select_Sc.h"
+#include "flow/flow_checks.h"
 #include "flow/tuto_Sc.h"
 
-namespace sw {
+namespace sw::flow_checks {
 
 namespace {
 
@@ -32,32 +33,28 @@ int highestRecordedStage(Engine& engine) {
   return highest;
 }
 
-void checkCoverList(const GameObject& object, const List<ObjectRef>& covers, int highestStage,
-                    CheckReport& report) {
+void checkCoverList(const CheckContext& c, const GameObject& object, const List<ObjectRef>& covers,
+                    int highestStage) {
+  const Place at{object, "Stage_Select_Sc", "Stage_Listtt"};
   for (int i = 0; i < covers.Count(); ++i)
-    if (!covers.items()[i])
-      report.problem(object, "Stage_Select_Sc", "Stage_Listtt", "cover " + std::to_string(i) + " is empty");
+    if (!covers.items()[i]) c.problem(at, "cover " + std::to_string(i) + " is empty");
   const int needed = highestStage - kFirstCoveredStage + 1;
   if (covers.Count() < needed)
-    report.problem(object, "Stage_Select_Sc", "Stage_Listtt",
-                   "holds " + std::to_string(covers.Count()) +
-                       " covers, but progress can reach build index " + std::to_string(highestStage) +
-                       ", which needs " + std::to_string(needed));
+    c.problem(at, "holds " + std::to_string(covers.Count()) + " covers, but progress can reach build index " +
+                      std::to_string(highestStage) + ", which needs " + std::to_string(needed));
 }
 
-void checkStageSelect(Engine& engine, const Scene& scene, CheckReport& report) {
-  bool any = false;
-  forEachComponent<Stage_Select_Sc>(scene, [&](GameObject&, Stage_Select_Sc&) { any = true; });
-  if (!any) return;
-  const int highest = highestRecordedStage(engine);
-  forEachComponent<Stage_Select_Sc>(scene, [&](GameObject& object, Stage_Select_Sc& select) {
-    checkCoverList(object, select.Stage_Listtt, highest, report);
+void checkStageSelect(CheckContext& c) {
+  if (!c.first<Stage_Select_Sc>()) return;
+  const int highest = highestRecordedStage(c.engine());
+  c.forEach<Stage_Select_Sc>([&](GameObject& object, Stage_Select_Sc& select) {
+    checkCoverList(c, object, select.Stage_Listtt, highest);
   });
 }
 
 // Buttons that load a scene by number must name one of the build list.
-void checkSceneButtons(Engine& engine, const Scene& scene, CheckReport& report) {
-  const auto sceneCount = static_cast<int64_t>(engine.buildList().size());
+void checkSceneButtons(CheckContext& c) {
+  const auto sceneCount = static_cast<int64_t>(c.engine().buildList().size());
   auto loadsScene = [](const std::string& call) {
     return call == "Stage_Clear_Sc.is_Load_Stage" || call == "Stage_Select_Sc.is_State_Go";
   };
@@ -70,41 +67,40 @@ void checkSceneButtons(Engine& engine, const Scene& scene, CheckReport& report) 
       const int64_t index = integer && !binding.arg.is_null() ? binding.arg.get<int64_t>() : 0;
       const bool valid = integer && index >= 0 && index < sceneCount;
       if (!valid)
-        report.problem(object, "Button", field,
-                       binding.call + " with " + binding.arg.dump() + ": the build list holds " +
-                           std::to_string(sceneCount) + " scenes");
+        c.problem({object, "Button", field}, binding.call + " with " + binding.arg.dump() +
+                                                 ": the build list holds " + std::to_string(sceneCount) +
+                                                 " scenes");
     }
   };
-  forEachComponent<Button>(scene, [&](GameObject& object, Button& button) {
+  c.forEach<Button>([&](GameObject& object, Button& button) {
     checkBindings(object, button.onClick, "onClick");
     checkBindings(object, button.onPress, "onPress");
     checkBindings(object, button.onRelease, "onRelease");
   });
 }
 
-void checkMenus(Engine&, const Scene& scene, CheckReport& report) {
-  forEachComponent<Esc_Bt_Down_Sc>(scene, [&](GameObject& object, Esc_Bt_Down_Sc&) {
-    if (!object.findChild("Image"))
-      report.problem(object, "Esc_Bt_Down_Sc", "", "no child named \"Image\" (the options window)");
-  });
-  forEachComponent<OPtion_Sccc>(scene, [&](GameObject& object, OPtion_Sccc& options) {
-    if (!options.Sound_Off) report.problem(object, "OPtion_Sccc", "Sound_Off", "not set");
-  });
-  forEachComponent<tuto_Sc>(scene, [&](GameObject& object, tuto_Sc& tutorial) {
-    if (tutorial.image_List.empty()) report.problem(object, "tuto_Sc", "image_List", "holds no page");
-    for (int i = 0; i < tutorial.image_List.Count(); ++i)
-      if (!tutorial.image_List.items()[i])
-        report.problem(object, "tuto_Sc", "image_List", "page " + std::to_string(i) + " is empty");
-  });
-}
-
 const bool registered = [] {
-  registerStageCheck("flow.stage_select", checkStageSelect);
-  registerStageCheck("flow.scene_buttons", checkSceneButtons);
-  registerStageCheck("flow.menus", checkMenus);
+  registerStageRule("flow.stage_select", checkStageSelect);
+  registerStageRule("flow.scene_buttons", checkSceneButtons);
   return true;
 }();
 
 }  // namespace
 
-}  // namespace sw
+void checkBackButton(CheckContext& c, const GameObject& object, const Esc_Bt_Down_Sc&) {
+  if (!object.findChild("Image"))
+    c.problem({object, "Esc_Bt_Down_Sc"}, "no child named \"Image\" (the options window)");
+}
+
+void checkOptions(CheckContext& c, const GameObject& object, const OPtion_Sccc& options) {
+  c.requireSet({object, "OPtion_Sccc", "Sound_Off"}, options.Sound_Off);
+}
+
+void checkTutorial(CheckContext& c, const GameObject& object, const tuto_Sc& tutorial) {
+  const Place at{object, "tuto_Sc", "image_List"};
+  if (tutorial.image_List.empty()) c.problem(at, "holds no page");
+  for (int i = 0; i < tutorial.image_List.Count(); ++i)
+    if (!tutorial.image_List.items()[i]) c.problem(at, "page " + std::to_string(i) + " is empty");
+}
+
+}  // namespace sw::flow_checks

@@ -1,6 +1,7 @@
 #include "flow/tuto_Sc.h"
 
 #include "engine/reflection.h"
+#include "flow/flow_checks.h"
 
 namespace sw {
 
@@ -11,6 +12,7 @@ void tuto_Sc::is_next_list() {
 
 const Registration tutoRegistration = ComponentClass<tuto_Sc>("tuto_Sc")
                                           .field("image_List", &tuto_Sc::image_List)
-                                          .op("is_next_list", &tuto_Sc::is_next_list);
+                                          .op("is_next_list", &tuto_Sc::is_next_list)
+                                          .check(flow_checks::kMenuRule, flow_checks::checkTutorial);
 
 }  // namespace sw

@@ -3,6 +3,7 @@
 #include "engine/reflection.h"
 #include "inventory/Drag_Sc.h"
 #include "inventory/Item_Manager.h"
+#include "inventory/stage_checks.h"
 #include "player/Player_Sc.h"
 
 namespace sw {
@@ -86,27 +87,29 @@ void Item_Slot::onContactEnter(TriggerArea& other) { showHint(other, true); }
 
 void Item_Slot::onContactLeave(TriggerArea& other) { showHint(other, false); }
 
-const Registration itemSlotRegistration = ComponentClass<Item_Slot>("Item_Slot")
-                                              .field("Player", &Item_Slot::Player)
-                                              .field("is_Drag", &Item_Slot::is_Drag)
-                                              .field("Hint_Obj", &Item_Slot::Hint_Obj)
-                                              .field("is_slot_Ok", &Item_Slot::is_slot_Ok)
-                                              .field("item_Number", &Item_Slot::item_Number)
-                                              .field("this_sound_play_num1", &Item_Slot::this_sound_play_num1)
-                                              .field("this_sound_play_num2", &Item_Slot::this_sound_play_num2)
-                                              .field("item_name", &Item_Slot::item_name)
-                                              .field("is_Get_Ok", &Item_Slot::is_Get_Ok)
-                                              .field("Get_Fail_Text", &Item_Slot::Get_Fail_Text)
-                                              .field("is_Key_Item", &Item_Slot::is_Key_Item)
-                                              .field("is_Only_Read_Paper", &Item_Slot::is_Only_Read_Paper)
-                                              .field("item_Get_Event_List", &Item_Slot::item_Get_Event_List)
-                                              .field("sound_play_num1", &Item_Slot::sound_play_num1)
-                                              .field("sound_play_num2", &Item_Slot::sound_play_num2)
-                                              .field("Obj_Sprite_num", &Item_Slot::Obj_Sprite_num)
-                                              .field("MomoText1", &Item_Slot::MomoText1)
-                                              .field("Obj_list_num", &Item_Slot::Obj_list_num)
-                                              .field("item_info", &Item_Slot::item_info)
-                                              .field("Pz_Obj", &Item_Slot::Pz_Obj)
-                                              .op("is_Item_Get", &Item_Slot::is_Item_Get);
+const Registration itemSlotRegistration =
+    ComponentClass<Item_Slot>("Item_Slot")
+        .field("Player", &Item_Slot::Player)
+        .field("is_Drag", &Item_Slot::is_Drag)
+        .field("Hint_Obj", &Item_Slot::Hint_Obj)
+        .field("is_slot_Ok", &Item_Slot::is_slot_Ok)
+        .field("item_Number", &Item_Slot::item_Number)
+        .field("this_sound_play_num1", &Item_Slot::this_sound_play_num1)
+        .field("this_sound_play_num2", &Item_Slot::this_sound_play_num2)
+        .field("item_name", &Item_Slot::item_name)
+        .field("is_Get_Ok", &Item_Slot::is_Get_Ok)
+        .field("Get_Fail_Text", &Item_Slot::Get_Fail_Text)
+        .field("is_Key_Item", &Item_Slot::is_Key_Item)
+        .field("is_Only_Read_Paper", &Item_Slot::is_Only_Read_Paper)
+        .field("item_Get_Event_List", &Item_Slot::item_Get_Event_List)
+        .field("sound_play_num1", &Item_Slot::sound_play_num1)
+        .field("sound_play_num2", &Item_Slot::sound_play_num2)
+        .field("Obj_Sprite_num", &Item_Slot::Obj_Sprite_num)
+        .field("MomoText1", &Item_Slot::MomoText1)
+        .field("Obj_list_num", &Item_Slot::Obj_list_num)
+        .field("item_info", &Item_Slot::item_info)
+        .field("Pz_Obj", &Item_Slot::Pz_Obj)
+        .op("is_Item_Get", &Item_Slot::is_Item_Get)
+        .check(inventory_checks::kPickupRule, inventory_checks::checkPickup);
 
 }  // namespace sw

@@ -1,17 +1,28 @@
 #pragma once
-// The inventory's rules for `stairwell check`, registered by stage_checks.cpp. Declared here so
-// that a test can run them on one scene without the other folders' rules.
+// The inventory's rules for `stairwell check`: the bar (a stage rule), the pickups and the event
+// objects' contact rules (class checks, declared with Item_Slot's and Event_Sc's reflection
+// tables). A test runs them alone by these rule names.
+#include <string>
+
 namespace sw {
 
-class Engine;
-class Scene;
-class CheckReport;
+class CheckContext;
+class Event_Sc;
+class GameObject;
+class Item_Slot;
+
+namespace inventory_checks {
 
 // The bar: both slot lists name the four slots, which carry what storing and dragging use.
-void checkInventoryBar(Engine& engine, const Scene& scene, CheckReport& report);
+inline const std::string kBarRule = "inventory.bar";
 // Pickups: an event list, a picture for the item, a view for a look-only item.
-void checkInventoryPickups(Engine& engine, const Scene& scene, CheckReport& report);
+inline const std::string kPickupRule = "inventory.pickups";
 // Event objects: the targets, animators and switched objects their contact rules use.
-void checkEventContacts(Engine& engine, const Scene& scene, CheckReport& report);
+inline const std::string kContactRule = "inventory.event_contacts";
+
+void checkPickup(CheckContext& context, const GameObject& object, const Item_Slot& pickup);
+void checkEventContacts(CheckContext& context, const GameObject& object, const Event_Sc& event);
+
+}  // namespace inventory_checks
 
 }  // namespace sw

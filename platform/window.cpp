@@ -195,7 +195,7 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
 }
 
 void GameWindow::handle(Engine& engine, const SDL_Event& event) {
-  if (advert_ && AdvertScreen::holdsScreen(engine) && advertTakes(engine, event)) return;
+  if (advert_ && advert_->holdsScreen(engine) && advertTakes(engine, event)) return;
   switch (event.type) {
     case SDL_QUIT:
       running_ = false;

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/advert_screen.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/overlay.h"
 #include "platform/renderer.h"
 #include "platform/sdl_handles.h"
 
@@ -51,8 +51,8 @@ class GameWindow {
 
   // Runs frames until the window closes or the game quits.
   void run(Engine& engine, DesktopDevice& device, MixerAudio* audio);
-  // The advert screen to draw and to give the pointer to while an advert is on (null: none).
-  void setAdvertScreen(AdvertScreen* advert) { advert_ = advert; }
+  // What to draw over the game and to give the pointer to while it holds the screen (null: none).
+  void setOverlay(ScreenOverlay* overlay) { advert_ = overlay; }
 
   SDL_Window* window() const { return window_.get(); }
   SDL_Renderer* renderer() const { return renderer_.get(); }
@@ -77,7 +77,7 @@ class GameWindow {
   Slider* dragging_ = nullptr;
   int dragScene_ = -1;  // the scene the dragged slider belongs to
   std::string composition_;
-  AdvertScreen* advert_ = nullptr;
+  ScreenOverlay* advert_ = nullptr;
 };
 
 // The topmost shown slider under a view point, or null.

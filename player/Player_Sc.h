@@ -101,4 +101,8 @@ class Player_Sc : public Script {
   void leaveLadder();
 };
 
+// Sounds that the hub plays by fixed numbers.
+inline constexpr int kDeathSound = 11;  // first sound manager, "Death" areas
+inline constexpr int kFatalClip = 2;    // the character's own list: "is_Dead" areas and death events
+
 }  // namespace sw

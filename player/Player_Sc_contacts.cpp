@@ -9,7 +9,6 @@ namespace sw {
 
 namespace {
 constexpr float kWallPush = 0.3f;  // units per physics step, not scaled by time
-constexpr int kDeathSound = 11;    // first sound manager, "Death" areas
 }  // namespace
 
 // ---- Contacts ----

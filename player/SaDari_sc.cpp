@@ -1,6 +1,7 @@
 #include "player/SaDari_sc.h"
 
 #include "engine/reflection.h"
+#include "player/player_checks.h"
 
 namespace sw {
 
@@ -43,6 +44,7 @@ const Registration saDariRegistration = ComponentClass<SaDari_sc>("SaDari_sc")
                                             .field("Up_Obj", &SaDari_sc::Up_Obj)
                                             .field("Down_Obj", &SaDari_sc::Down_Obj)
                                             .op("SaDari_Move", &SaDari_sc::SaDari_Move)
-                                            .op("SaDari_Move2", &SaDari_sc::SaDari_Move2);
+                                            .op("SaDari_Move2", &SaDari_sc::SaDari_Move2)
+                                            .check(player_checks::kRule, player_checks::checkLadderEnd);
 
 }  // namespace sw

@@ -12,6 +12,8 @@ class Sound_Play_Sc : public Script {
 
   // Restarts the source on this object with clip NUM (an engine error outside the list).
   void is_Play(int num);
+
+  int clipCount() const { return AudioList.Count(); }
 };
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 #include "player/Up_Down_Obj_Sc.h"
 
 #include "engine/reflection.h"
+#include "player/player_checks.h"
 
 namespace sw {
 
@@ -20,6 +21,7 @@ const Registration upDownRegistration = ComponentClass<Up_Down_Obj_Sc>("Up_Down_
                                             .field("up_Obj", &Up_Down_Obj_Sc::up_Obj)
                                             .field("down_Obj", &Up_Down_Obj_Sc::down_Obj)
                                             .op("is_Close_Up_Obj", &Up_Down_Obj_Sc::is_Close_Up_Obj)
-                                            .op("is_Close_Down_Obj", &Up_Down_Obj_Sc::is_Close_Down_Obj);
+                                            .op("is_Close_Down_Obj", &Up_Down_Obj_Sc::is_Close_Down_Obj)
+                                            .check(player_checks::kRule, player_checks::checkLadderSwap);
 
 }  // namespace sw

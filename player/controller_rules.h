@@ -4,13 +4,13 @@
 // the tap surface. Both keep their own fields; these work on either.
 #include "engine/animator.h"
 #include "engine/engine.h"
+#include "player/Player_Sc.h"
 #include "world/Obj_Click_Sc.h"
 
 namespace sw::controller {
 
 inline constexpr float kRecoveryStep = 0.2f;
 inline constexpr float kSlowMotion = 0.3f;  // time scale right after a fatal contact
-inline constexpr int kFatalClip = 2;        // the character's own list, "is_Dead" areas
 inline constexpr int kKeypadOpen = 1;       // tap surface: open the main keypad
 inline constexpr int kBendOpen = 2;         // tap surface: open the object in front and bend
 

@@ -3,12 +3,11 @@
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
+#include "player/player_checks.h"
 
 namespace sw {
 
 namespace {
-constexpr int kDeathClip = 2;   // the character's own list
-constexpr int kDeathMusic = 4;  // music manager
 constexpr int32_t kHoldState = 4;
 }  // namespace
 
@@ -16,7 +15,7 @@ void is_Player_Dead_Sc::onStart() { Player = findWithTag("Player"); }
 
 void is_Player_Dead_Sc::is_Player_Deaddd() {
   Player_Sc& hub = Player->component<Player_Sc>();
-  hub.is_List_Sound(kDeathClip);
+  hub.is_List_Sound(kFatalClip);
   Animator& character = Player->component<Animator>();
   character.SetTrigger("is_Left_Dead");
   character.SetTrigger("is_Right_Dead");
@@ -44,6 +43,7 @@ const Registration playerDeadRegistration =
     ComponentClass<is_Player_Dead_Sc>("is_Player_Dead_Sc")
         .field("Player", &is_Player_Dead_Sc::Player)
         .op("is_Player_Deaddd", &is_Player_Dead_Sc::is_Player_Deaddd)
-        .op("is_Player_Deaddd2", &is_Player_Dead_Sc::is_Player_Deaddd2);
+        .op("is_Player_Deaddd2", &is_Player_Dead_Sc::is_Player_Deaddd2)
+        .check(player_checks::kRule, player_checks::checkDeathEvents);
 
 }  // namespace sw

@@ -15,4 +15,6 @@ class is_Player_Dead_Sc : public Script {
   void is_Player_Deaddd2();
 };
 
+inline constexpr int kDeathMusic = 4;  // music manager, is_Player_Deaddd2
+
 }  // namespace sw

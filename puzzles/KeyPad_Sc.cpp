@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
+#include "puzzles/stage_check_support.h"
 
 namespace sw {
 
@@ -99,6 +100,7 @@ const Registration keyPadRegistration = ComponentClass<KeyPad_Sc>("KeyPad_Sc")
                                             .field("Obj_Move_String2", &KeyPad_Sc::Obj_Move_String2)
                                             .field("Obj_Text_String", &KeyPad_Sc::Obj_Text_String)
                                             .field("is_Not_Door", &KeyPad_Sc::is_Not_Door)
-                                            .op("is_Pad_text", &KeyPad_Sc::is_Pad_text);
+                                            .op("is_Pad_text", &KeyPad_Sc::is_Pad_text)
+                                            .check(puzzle_checks::kKeypadRule, puzzle_checks::checkKeypad);
 
 }  // namespace sw

@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "inventory/Item_Slot.h"
+#include "puzzles/stage_check_support.h"
 
 namespace sw {
 
@@ -169,6 +170,7 @@ const Registration lastPuzzleRegistration =
         .op("is_Lever_Up_2", &Last_Puzzle_Sc::is_Lever_Up_2)
         .op("is_Lever_Up_Down_3", &Last_Puzzle_Sc::is_Lever_Up_Down_3)
         .op("is_Lever_Up_3", &Last_Puzzle_Sc::is_Lever_Up_3)
-        .op("is_PopUP", &Last_Puzzle_Sc::is_PopUP);
+        .op("is_PopUP", &Last_Puzzle_Sc::is_PopUP)
+        .check(puzzle_checks::kValveRule, puzzle_checks::checkValves);
 
 }  // namespace sw

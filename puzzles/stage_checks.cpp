@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "app/checker.h"
 #include "engine/animator.h"
 #include "engine/codecs.h"
 #include "engine/components.h"
@@ -158,23 +157,19 @@ void checkTypedAnswer(const Panel& panel, const Text_Box_Sc1& box) {
   requireSound(panel, "Sound_Manager2", kAnswerRightSound);
 }
 
-void checkPanels(Engine&, const Scene& scene, CheckReport& report) {
-  forEach<dial_Num_Sc>(scene, "dial_Num_Sc", report, checkDial);
-  forEach<hit_Pad_PUzz_Sc>(scene, "hit_Pad_PUzz_Sc", report, checkPad);
-  forEach<Five_Stage_Puzz>(scene, "Five_Stage_Puzz", report, checkSymbols);
-  forEach<Clocks_Sc>(scene, "Clocks_Sc", report, checkClock);
-  forEach<Cabinet_Main_Sc>(scene, "Cabinet_Main_Sc", report, checkCabinet);
-  forEach<Cabinet_Box_Sc>(scene, "Cabinet_Box_Sc", report, checkDrawer);
-  forEach<Gen_T_Sc>(scene, "Gen_T_Sc", report, checkGenerator);
-  forEach<Text_Box_Sc1>(scene, "Text_Box_Sc1", report, checkTypedAnswer);
+// Panel by panel kind, in this order.
+void checkPanels(CheckContext& c) {
+  forEach<dial_Num_Sc>(c, "dial_Num_Sc", checkDial);
+  forEach<hit_Pad_PUzz_Sc>(c, "hit_Pad_PUzz_Sc", checkPad);
+  forEach<Five_Stage_Puzz>(c, "Five_Stage_Puzz", checkSymbols);
+  forEach<Clocks_Sc>(c, "Clocks_Sc", checkClock);
+  forEach<Cabinet_Main_Sc>(c, "Cabinet_Main_Sc", checkCabinet);
+  forEach<Cabinet_Box_Sc>(c, "Cabinet_Box_Sc", checkDrawer);
+  forEach<Gen_T_Sc>(c, "Gen_T_Sc", checkGenerator);
+  forEach<Text_Box_Sc1>(c, "Text_Box_Sc1", checkTypedAnswer);
 }
 
-const bool registered = [] {
-  registerStageCheck("puzzles.panels", checkPanels);
-  registerStageCheck("puzzles.valves",
-                     [](Engine&, const Scene& scene, CheckReport& report) { checkValves(scene, report); });
-  return true;
-}();
+const bool registered = (registerStageRule(kPanelRule, checkPanels), true);
 
 }  // namespace
 

@@ -101,8 +101,8 @@ void checkValvePanel(const Panel& panel, const Last_Puzzle_Sc& puzzle) {
 
 }  // namespace
 
-void checkValves(const Scene& scene, CheckReport& report) {
-  forEach<Last_Puzzle_Sc>(scene, "Last_Puzzle_Sc", report, checkValvePanel);
+void checkValves(CheckContext& context, const GameObject& object, const Last_Puzzle_Sc& puzzle) {
+  checkValvePanel(Panel{context, object, "Last_Puzzle_Sc"}, puzzle);
 }
 
 }  // namespace sw::puzzle_checks

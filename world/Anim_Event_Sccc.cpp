@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "engine/reflection.h"
+#include "world/world_checks.h"
 
 namespace sw {
 
@@ -12,6 +13,7 @@ void Anim_Event_Sccc::onContactEnter(TriggerArea& /*other*/) {
 
 const Registration animEventRegistration = ComponentClass<Anim_Event_Sccc>("Anim_Event_Sccc")
                                                .field("Event_Obj", &Anim_Event_Sccc::Event_Obj)
-                                               .field("Anim_Event_Text", &Anim_Event_Sccc::Anim_Event_Text);
+                                               .field("Anim_Event_Text", &Anim_Event_Sccc::Anim_Event_Text)
+                                               .check(world_checks::kRelayRule, world_checks::checkAnimEvent);
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
+#include "world/world_checks.h"
 
 namespace sw {
 
@@ -33,6 +34,7 @@ const Registration breakObjRegistration = ComponentClass<Break_Obj_Sc>("Break_Ob
                                               .field("Player", &Break_Obj_Sc::Player)
                                               .field("col_Name", &Break_Obj_Sc::col_Name)
                                               .field("this_Obj_Sound_Num", &Break_Obj_Sc::this_Obj_Sound_Num)
-                                              .op("is_Sound_Play", &Break_Obj_Sc::is_Sound_Play);
+                                              .op("is_Sound_Play", &Break_Obj_Sc::is_Sound_Play)
+                                              .check(world_checks::kRelayRule, world_checks::checkBreakable);
 
 }  // namespace sw

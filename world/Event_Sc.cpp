@@ -2,31 +2,21 @@
 
 #include "engine/animator.h"
 #include "engine/reflection.h"
+#include "inventory/stage_checks.h"
 #include "player/Player_Sc.h"
 #include "player/Sound_Play_Sc.h"
 #include "world/list_access.h"
+#include "world/world_checks.h"
 
 namespace sw {
 
 namespace {
-// Sounds of the second manager that every door plays.
-constexpr int kDoorOpenSound = 7;
-constexpr int kDoorLockedSound = 5;
-// The sign's sound on the first manager.
-constexpr int kSignSound = 5;
 // is_rand_text(1): the number is drawn from [kSignMin, kSignMaxExclusive), the word from 10 kinds.
 constexpr int kSignMin = 5;
 constexpr int kSignMaxExclusive = 977;
 constexpr int kSignWordKinds = 10;
 // is_player_ben sends the character this far to the left, out of every camera's view.
 constexpr float kBenDistance = 3000.0f;
-
-// Tap kinds (Obj_Num).
-constexpr int kTapDoor = -2;
-constexpr int kTapShow = 0;
-constexpr int kTapAnimate = 1;
-constexpr int kTapMessage = 2;
-constexpr int kTapMessageToo = 3;
 }  // namespace
 
 void Event_Sc::onCreate() {
@@ -272,6 +262,9 @@ ComponentType eventType() {
                            .op("is_Anim_event_On_Off", &Event_Sc::is_Anim_event_On_Off)
                            .op("is_Player_Door_On_Off2", &Event_Sc::is_Player_Door_On_Off2)
                            .op("is_rand_text", &Event_Sc::is_rand_text)
+
+                           .check(world_checks::kRule, world_checks::checkEvent)
+                           .check(inventory_checks::kContactRule, inventory_checks::checkEventContacts)
                            .take();
   type.ops.push_back(numberAndTextOp("is_Event_ANim_Start", &Event_Sc::is_Event_ANim_Start));
   type.ops.push_back(numberAndTextOp("is_Event_Active_Text", &Event_Sc::is_Event_Active_Text));

@@ -90,4 +90,17 @@ class Event_Sc : public Script {
   void useItemAnimation(Drag_Sc& slot);
 };
 
+// Sounds of the second manager that every door plays.
+inline constexpr int kDoorOpenSound = 7;
+inline constexpr int kDoorLockedSound = 5;
+// The sign's sound on the first manager.
+inline constexpr int kSignSound = 5;
+
+// Tap kinds (Obj_Num).
+inline constexpr int kTapDoor = -2;
+inline constexpr int kTapShow = 0;
+inline constexpr int kTapAnimate = 1;
+inline constexpr int kTapMessage = 2;
+inline constexpr int kTapMessageToo = 3;
+
 }  // namespace sw

@@ -6,10 +6,6 @@
 
 namespace sw {
 
-namespace {
-constexpr int kNotReadySound = 2;  // first sound manager
-}
-
 void Link_Obj_Sc::onStart() { Player = findWithTag("Player"); }
 
 void Link_Obj_Sc::onTap() {

@@ -24,4 +24,6 @@ class Link_Obj_Sc : public Script {
   void is_Event_On();
 };
 
+inline constexpr int kNotReadySound = 2;  // first sound manager
+
 }  // namespace sw

@@ -13,14 +13,7 @@ namespace {
 constexpr int kAtKeyPad = 1;
 constexpr int kAtEventButton = 2;
 constexpr int kPowerSwitch = 3;
-
-// Sounds of the first sound manager.
-constexpr int kKeyPadSound = 5;
-constexpr int kEventButtonSound = 0;
-constexpr int kPowerSound = 7;
-constexpr int kAllLocksSound = 9;
-
-constexpr int kLockCount = 3;
+constexpr int kPowerSound = 7;  // first sound manager
 }  // namespace
 
 void Obj_Click_Sc::onStart() {

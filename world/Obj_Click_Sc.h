@@ -39,4 +39,12 @@ class Obj_Click_Sc : public Script {
   void openAllLocks(const std::string& text);
 };
 
+// Sounds of the first sound manager.
+inline constexpr int kKeyPadSound = 5;
+inline constexpr int kEventButtonSound = 0;
+inline constexpr int kAllLocksSound = 9;
+
+// The three-lock check reads this many locks.
+inline constexpr int kLockCount = 3;
+
 }  // namespace sw

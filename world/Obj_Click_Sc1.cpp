@@ -5,15 +5,11 @@
 
 namespace sw {
 
-namespace {
-constexpr int kTapSound = 2;  // first sound manager
-}
-
 void Obj_Click_Sc1::onStart() { Player = findWithTag("Player"); }
 
 void Obj_Click_Sc1::onTap() {
   link_OBj->SetActive(true);
-  Player->component<Player_Sc>().is_SoundPlay(kTapSound);
+  Player->component<Player_Sc>().is_SoundPlay(kSwitchTapSound);
 }
 
 const Registration objClick1Registration = ComponentClass<Obj_Click_Sc1>("Obj_Click_Sc1")

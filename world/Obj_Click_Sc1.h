@@ -13,4 +13,6 @@ class Obj_Click_Sc1 : public Script {
   void onTap() override;
 };
 
+inline constexpr int kSwitchTapSound = 2;  // first sound manager
+
 }  // namespace sw

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/reflection.h"
+#include "world/world_checks.h"
 
 namespace sw {
 
@@ -39,6 +40,7 @@ const Registration timeAtkRegistration = ComponentClass<TIme_Atk_Sc>("TIme_Atk_S
                                              .field("TIme_Cost", &TIme_Atk_Sc::TIme_Cost)
                                              .field("is_Start", &TIme_Atk_Sc::is_Start)
                                              .field("is_Change_Col", &TIme_Atk_Sc::is_Change_Col)
-                                             .op("Col_Changeeeeee", &TIme_Atk_Sc::Col_Changeeeeee);
+                                             .op("Col_Changeeeeee", &TIme_Atk_Sc::Col_Changeeeeee)
+                                             .check(world_checks::kRelayRule, world_checks::checkCountdown);
 
 }  // namespace sw

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/checks.h"
 #include "engine/components.h"
 #include "world/Event_Sc.h"
 #include "world/world_checks.h"
@@ -11,11 +12,9 @@ namespace sw::world_checks {
 
 namespace {
 
-constexpr int kSignSound = 5;  // first manager
-
 // One bound call on an event object, with the place its problems are reported at.
 struct EventCall {
-  const Stage& stage;
+  const CheckContext& context;
   const BoundCall& bound;
   const GameObject& object;
   const Event_Sc& event;
@@ -23,19 +22,16 @@ struct EventCall {
 };
 
 bool wholeNumber(const EventCall& c, int& num) {
-  if (!c.bound.arg.is_number_integer()) {
-    c.at.problem("takes a whole number, got " + c.bound.arg.dump());
-    return false;
-  }
-  num = c.bound.arg.get<int>();
-  return true;
+  auto n = c.context.wholeNumber(c.at, c.bound.arg);
+  if (n) num = *n;
+  return n.has_value();
 }
 
 // [num, "text"]: the form of the two-argument operations.
 bool numberAndText(const EventCall& c, int& num) {
   const nlohmann::json& arg = c.bound.arg;
   if (!arg.is_array() || arg.size() != 2 || !arg[0].is_number_integer() || !arg[1].is_string()) {
-    c.at.problem("takes [num, \"text\"], got " + arg.dump());
+    c.context.problem(c.at, "takes [num, \"text\"], got " + arg.dump());
     return false;
   }
   num = arg[0].get<int>();
@@ -43,58 +39,58 @@ bool numberAndText(const EventCall& c, int& num) {
 }
 
 void everyTarget(const EventCall& c) {
-  for (int i = 0; i < c.event.Evnt_Obj_List.Count(); ++i) requireTarget(c.at, c.event.Evnt_Obj_List, i);
+  for (int i = 0; i < c.event.Evnt_Obj_List.Count(); ++i)
+    c.context.requireTarget(c.at, c.event.Evnt_Obj_List, i);
 }
 
 void setActive(const EventCall& c) {
   int num = 0;
-  if (wholeNumber(c, num)) requireTarget(c.at, c.event.Evnt_Obj_List, num);
+  if (wholeNumber(c, num)) c.context.requireTarget(c.at, c.event.Evnt_Obj_List, num);
 }
 
 // Close and Close2 do nothing unless is_Sp_Obj is set; then they switch num and num + 1.
 void setActivePair(const EventCall& c) {
   int num = 0;
   if (!c.event.is_Sp_Obj || !wholeNumber(c, num)) return;
-  requireTarget(c.at, c.event.Evnt_Obj_List, num);
-  requireTarget(c.at, c.event.Evnt_Obj_List, num + 1);
+  c.context.requireTarget(c.at, c.event.Evnt_Obj_List, num);
+  c.context.requireTarget(c.at, c.event.Evnt_Obj_List, num + 1);
 }
 
 void onOff(const EventCall& c) {
   int num = 0;
   if (!wholeNumber(c, num)) return;
   everyTarget(c);
-  requireTarget(c.at, c.event.Evnt_Obj_List, num);
+  c.context.requireTarget(c.at, c.event.Evnt_Obj_List, num);
 }
 
 void animStart(const EventCall& c) {
   int num = 0;
   if (!numberAndText(c, num)) return;
-  if (GameObject* target = requireTarget(c.at, c.event.Evnt_Obj_List, num))
-    requireAnimator(c.at, *target, "the call fires " + c.bound.arg[1].dump() + " on it");
+  if (GameObject* target = c.context.requireTarget(c.at, c.event.Evnt_Obj_List, num))
+    requireAnimator(c.context, c.at, *target, "the call fires " + c.bound.arg[1].dump() + " on it");
 }
 
 void activeText(const EventCall& c) {
   int num = 0;
-  if (numberAndText(c, num)) requireTarget(c.at, c.event.Evnt_Obj_List, num);
+  if (numberAndText(c, num)) c.context.requireTarget(c.at, c.event.Evnt_Obj_List, num);
 }
 
 void sign(const EventCall& c) {
   int num = 0;
   if (!wholeNumber(c, num) || (num != 0 && num != 1)) return;
-  if (GameObject* label = requireTarget(c.at, c.event.Evnt_Obj_List, 0);
-      label && !label->tryComponent<TextMesh>())
-    c.at.problem(label->path() + " has no text mesh for the sign");
-  requireClip(c.stage, c.at, "Sound_Manager", kSignSound);
+  if (GameObject* label = c.context.requireTarget(c.at, c.event.Evnt_Obj_List, 0))
+    c.context.requireComponent<TextMesh>(c.at, *label, "text mesh for the sign");
+  requireClip(c.context, c.at, "Sound_Manager", kSignSound);
 }
 
 void cameras(const EventCall& c) {
-  if (!c.event.cameraaaa) c.at.problem("cameraaaa is not set");
-  if (!c.event.player_cameraaaa) c.at.problem("player_cameraaaa is not set");
+  if (!c.event.cameraaaa) c.context.problem(c.at, "cameraaaa is not set");
+  if (!c.event.player_cameraaaa) c.context.problem(c.at, "player_cameraaaa is not set");
 }
 
 void soundOn(const EventCall& c, const std::string& tag) {
   int num = 0;
-  if (wholeNumber(c, num)) requireClip(c.stage, c.at, tag, num);
+  if (wholeNumber(c, num)) requireClip(c.context, c.at, tag, num);
 }
 
 using CallCheck = void (*)(const EventCall&);
@@ -119,17 +115,15 @@ const std::map<std::string, CallCheck>& callChecks() {
 
 }  // namespace
 
-void checkBoundCalls(const Stage& stage) {
+void checkBoundCalls(const CheckContext& context) {
   const std::string prefix = "Event_Sc.";
-  for (const BoundCall& bound : stage.calls) {
+  for (const BoundCall& bound : context.boundCalls()) {
     if (!bound.target || bound.call.rfind(prefix, 0) != 0) continue;
     auto* event = bound.target->tryComponent<Event_Sc>();
     if (!event) continue;  // the scene loader reports calls to missing scripts
     auto check = callChecks().find(bound.call.substr(prefix.size()));
     if (check == callChecks().end()) continue;
-    const Place at{stage.report, *bound.source, bound.component, bound.field,
-                   bound.call + " on " + bound.target->path() + ": "};
-    check->second(EventCall{stage, bound, *bound.target, *event, at});
+    check->second(EventCall{context, bound, *bound.target, *event, bound.place()});
   }
 }
 

@@ -1,73 +1,39 @@
 #pragma once
-// Shared pieces of the world scripts' stage checks: where a problem is reported, the calls that
-// buttons and animation events make, and the common requirements (targets, controllers, clips).
+// The world scripts' stage checks, declared here for the reflection tables of the classes they
+// check: rule "world" (event objects, tappables, the event object's bound calls) and rule
+// "world.relays" (animation relays, breakables, timers and their calls).
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/checks.h"
 
-#include "app/checker.h"
-#include "engine/refs.h"
+namespace sw {
 
-namespace sw::world_checks {
+class Anim_Event_Sccc;
+class Break_Obj_Sc;
+class Event_Sc;
+class TIme_Atk_Sc;
+class Timer_Event_Sc;
 
-// Where a problem is reported: an object, a component and a field; PREFIX leads every message
-// (a bound call names itself there).
-struct Place {
-  Place(CheckReport& report, const GameObject& object, std::string component, std::string field = "",
-        std::string prefix = "")
-      : report(report),
-        object(object),
-        component(std::move(component)),
-        field(std::move(field)),
-        prefix(std::move(prefix)) {}
+namespace world_checks {
 
-  CheckReport& report;
-  const GameObject& object;
-  std::string component;
-  std::string field;
-  std::string prefix;
+inline const std::string kRule = "world";
+inline const std::string kRelayRule = "world.relays";
 
-  Place with(std::string otherField) const {
-    return {report, object, component, std::move(otherField), prefix};
-  }
-  void problem(const std::string& message) const {
-    report.problem(object, component, field, prefix + message);
-  }
-};
-
-// A call bound to a button or to an animation event.
-struct BoundCall {
-  GameObject* target = nullptr;  // the object whose script receives the call
-  std::string call;              // "Script.op"
-  nlohmann::json arg;
-  const GameObject* source = nullptr;  // the button's or the animator's object
-  std::string component;               // "Button" or "Animator"
-  std::string field;                   // "onClick", "event state Open, 0.5 s", ...
-};
-
-class Stage {
- public:
-  Stage(Engine& engine, const Scene& scene, CheckReport& report);
-
-  Engine& engine;
-  const Scene& scene;
-  CheckReport& report;
-  std::vector<BoundCall> calls;
-
-  bool hasAreaTagged(const std::string& tag) const;
-  bool bound(const GameObject& target, const std::string& call) const;
-};
-
-// Element INDEX of LIST, reported when it is outside the list or empty; null then.
-GameObject* requireTarget(const Place& at, const List<ObjectRef>& list, int index);
-void requireAnimator(const Place& at, const GameObject& target, const std::string& why);
+// TARGET must carry an animator, since WHY.
+void requireAnimator(const CheckContext& context, const Place& at, const GameObject& target,
+                     const std::string& why);
 // Sound NUM must have a clip in the manager tagged TAG.
-void requireClip(const Stage& stage, const Place& at, const std::string& tag, int num);
+void requireClip(const CheckContext& context, const Place& at, const std::string& tag, int num);
 
-void checkBoundCalls(const Stage& stage);
+void checkEvent(CheckContext& context, const GameObject& object, const Event_Sc& event);
+void checkAnimEvent(CheckContext& context, const GameObject& object, const Anim_Event_Sccc& relay);
+void checkBreakable(CheckContext& context, const GameObject& object, const Break_Obj_Sc& breakable);
+void checkTimerEvent(CheckContext& context, const GameObject& object, const Timer_Event_Sc& timer);
+void checkCountdown(CheckContext& context, const GameObject& object, const TIme_Atk_Sc& countdown);
 
-// Every world check on one loaded scene (registered for `stairwell check`).
-void checkWorldStage(Engine& engine, const Scene& scene, CheckReport& report);
+// The event object's operations that buttons and animation events call (stage_checks_calls.cpp).
+void checkBoundCalls(const CheckContext& context);
 
-}  // namespace sw::world_checks
+}  // namespace world_checks
+
+}  // namespace sw

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/checker.h"
+#include "engine/checks.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -36,11 +36,11 @@ std::vector<std::string> inventoryProblems(const std::string& file,
   for (const std::string& error : result.errors) ADD_FAILURE() << error;
   if (!result.scene) return {};
   result.scene->index();
-  sw::CheckReport report;
-  sw::checkInventoryBar(engine, *result.scene, report);
-  sw::checkInventoryPickups(engine, *result.scene, report);
-  sw::checkEventContacts(engine, *result.scene, report);
-  std::vector<std::string> problems = report.problems();
+  sw::CheckReport report(file);
+  sw::CheckContext context(engine, *result.scene, report);
+  namespace rules = sw::inventory_checks;
+  sw::runStageChecks(context, {rules::kBarRule, rules::kPickupRule, rules::kContactRule});
+  std::vector<std::string> problems = report.lines();
   for (std::string& p : problems) p = p.substr(p.find(": ") + 2);
   std::sort(problems.begin(), problems.end());
   return problems;

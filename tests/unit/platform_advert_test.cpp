@@ -4,7 +4,7 @@
 
 #include "ads/HintAdsManager.h"
 #include "ads/ad_service.h"
-#include "platform/advert_screen.h"
+#include "app/advert_bridge.h"
 #include "tests/unit/platform_fixture.h"
 
 namespace {
@@ -27,7 +27,7 @@ const sw::Vec2 kOnSkip{(kSkip.minX + kSkip.maxX) / 2, (kSkip.minY + kSkip.maxY) 
 const sw::Vec2 kBesideSkip{kSkip.minX - 30, kOnSkip.y};
 
 struct AdvertRig {
-  sw::AdvertScreen advert;  // outlives the engine that presents on it
+  sw::AdvertBridge advert;  // outlives the engine that presents on it
   DrawFixture f;
   sw::ads::AdService* service = nullptr;
 

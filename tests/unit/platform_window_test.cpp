@@ -2,8 +2,8 @@
 // quitting, letterboxing, the recorded resolution requests and text typed into a field.
 #include "ads/HintAdsManager.h"
 #include "ads/ad_service.h"
+#include "app/advert_bridge.h"
 #include "engine/components.h"
-#include "platform/advert_screen.h"
 #include "platform/window.h"
 #include "tests/unit/platform_fixture.h"
 
@@ -170,13 +170,13 @@ void pushKey(SDL_Keycode key) {
 }
 
 TEST(PlatformWindow, AnAdvertTakesThePointerAndOnlyItsSkipButtonOrBackEndsIt) {
-  sw::AdvertScreen advert;  // outlives the engine that presents on it
+  sw::AdvertBridge advert;  // outlives the engine that presents on it
   WindowRig rig({720, 1280});
   if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
   ASSERT_TRUE(rig.f.load(kAdvertScene));
   auto& service = sw::ads::AdService::of(*rig.f.engine);
   service.setPresenter(&advert);
-  rig.window->setAdvertScreen(&advert);
+  rig.window->setOverlay(&advert);
   auto& marker = *rig.f.engine->scene()->findPath("Marker")[0];
   auto& hints = rig.f.engine->scene()->findPath("Hints")[0]->component<sw::HintAdsManager>();
   const sw::Box& skip = sw::advert::kSkipButton;

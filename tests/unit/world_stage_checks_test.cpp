@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/checker.h"
+#include "engine/checks.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -41,10 +42,10 @@ std::vector<std::string> worldProblems() {
     EXPECT_TRUE(result.scene) << engine.buildList()[i];
     if (!result.scene) continue;
     result.scene->index();
-    sw::CheckReport report;
-    report.setScene(engine.buildList()[i]);
-    sw::world_checks::checkWorldStage(engine, *result.scene, report);
-    problems.insert(problems.end(), report.problems().begin(), report.problems().end());
+    sw::CheckReport report(engine.buildList()[i]);
+    sw::CheckContext context(engine, *result.scene, report);
+    sw::runStageChecks(context, {sw::world_checks::kRule});
+    for (const std::string& line : report.lines()) problems.push_back(line);
   }
   return problems;
 }

@@ -1,31 +1,33 @@
-#include "platform/advert_screen.h"
+#include "app/advert_bridge.h"
 
 #include "ads/ad_service.h"
 
 namespace sw {
 
-void AdvertScreen::dismiss() {
+void AdvertBridge::dismiss() {
   shown_.reset();
   skipPressed_ = false;
 }
 
-std::optional<AdvertFrame> AdvertScreen::frame() const {
+std::optional<AdvertFrame> AdvertBridge::frame() const {
   auto drawn = advertFrameOf(shown_);
   if (drawn) drawn->skipPressed = skipPressed_;
   return drawn;
 }
 
-bool AdvertScreen::holdsScreen(Engine& engine) { return ads::AdService::of(engine).onScreen().has_value(); }
+bool AdvertBridge::holdsScreen(Engine& engine) const {
+  return ads::AdService::of(engine).onScreen().has_value();
+}
 
-void AdvertScreen::press(Vec2 at) { skipPressed_ = advert::kSkipButton.contains(at.x, at.y); }
+void AdvertBridge::press(Vec2 at) { skipPressed_ = advert::kSkipButton.contains(at.x, at.y); }
 
-void AdvertScreen::release(Engine& engine, Vec2 at) {
+void AdvertBridge::release(Engine& engine, Vec2 at) {
   bool clicked = skipPressed_ && advert::kSkipButton.contains(at.x, at.y);
   skipPressed_ = false;
   if (clicked) ads::AdService::of(engine).skip();
 }
 
-void AdvertScreen::back(Engine& engine) {
+void AdvertBridge::back(Engine& engine) {
   skipPressed_ = false;
   ads::AdService::of(engine).skip();
 }

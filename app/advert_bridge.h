@@ -1,33 +1,27 @@
 #pragma once
 // The advert as the player sees it on the desktop: the advertising service presents it every
 // frame it is on screen, the renderer draws it over the game, and the window hands it the
-// pointer (only its skip button answers) and the back key while it is there.
+// pointer (only its skip button answers) and the back key while it is there. It joins the
+// advertising service to the platform's overlay, so that neither knows the other.
 #include <optional>
 
 #include "ads/ad_presenter.h"
-#include "engine/math.h"
-#include "platform/advert_layout.h"
+#include "platform/overlay.h"
 
 namespace sw {
 
-class Engine;
-
-class AdvertScreen : public ads::AdPresenter {
+class AdvertBridge : public ads::AdPresenter, public ScreenOverlay {
  public:
   void present(const ads::AdScreen& screen) override { shown_ = screen; }
   void dismiss() override;
 
-  // What to draw over this frame, or nothing.
-  std::optional<AdvertFrame> frame() const;
-
-  // Whether an advert holds the screen (and with it the pointer and the keys).
-  static bool holdsScreen(Engine& engine);
-  // The pointer at a view point while an advert holds the screen: a click is a press and a
-  // release both on the skip button.
-  void press(Vec2 at);
-  void release(Engine& engine, Vec2 at);
+  std::optional<AdvertFrame> frame() const override;
+  bool holdsScreen(Engine& engine) const override;
+  // A click is a press and a release both on the skip button.
+  void press(Vec2 at) override;
+  void release(Engine& engine, Vec2 at) override;
   // The back key skips, as a phone's back button leaves an advert.
-  void back(Engine& engine);
+  void back(Engine& engine) override;
 
  private:
   std::optional<ads::AdScreen> shown_;

@@ -1,4 +1,0 @@
-// Keeps the scripts library non-empty before any script exists.
-namespace sw {
-int scriptsAnchor = 0;
-}
