@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "audio/sound_recipe.h"
 #include "engine/services.h"
 
 namespace sw {
@@ -45,6 +46,18 @@ bool Device::isDevelopmentBuild() const {
 }
 
 bool AudioBackend::hasClip(const std::string&) const { return true; }
+
+std::optional<std::string> AudioBackend::clipProblem(const std::string& name) const {
+  if (hasClip(name)) return std::nullopt;
+  return "no sound recipe " + name;
+}
+
+std::optional<std::string> SilentAudio::clipProblem(const std::string& name) const {
+  if (!hasClip(name)) return "no sound recipe " + name;
+  auto recipe = loadSoundRecipe(std::filesystem::path(dir_) / (name + ".json"));
+  if (auto* error = std::get_if<std::string>(&recipe)) return *error;
+  return std::nullopt;
+}
 
 // Asked at every play: the folder is looked at once a name.
 bool SilentAudio::hasClip(const std::string& name) const {

@@ -41,7 +41,21 @@ void collectAnimationCalls(Engine& engine, GameObject& object, std::vector<Bound
       calls.push_back({&object, event.call, event.arg, &object, "Animator", "event " + event.place});
 }
 
-// Sprites and clips of the built-in components must exist as assets.
+// The clips that the scripts' clip fields name must have recipes that can be played.
+void checkScriptClips(CheckContext& context, const GameObject& object, const Component& component) {
+  const ComponentType* type = TypeRegistry::instance().find(component.typeName());
+  if (!type || !type->isScript) return;
+  for (const FieldInfo& field : type->fields) {
+    if (!field.clips) continue;
+    std::vector<std::pair<std::string, std::string>> clips;
+    field.clips(component, clips);
+    for (const auto& [place, name] : clips)
+      if (auto problem = name.empty() ? std::nullopt : context.engine().audio().clipProblem(name))
+        context.problem({object, type->name, place}, *problem);
+  }
+}
+
+// Sprites and clips must exist as assets, and every recipe a scene plays must be sound.
 void checkAssets(CheckContext& context) {
   std::error_code ec;
   const auto& assets = context.engine().assetsDir();
@@ -53,9 +67,10 @@ void checkAssets(CheckContext& context) {
       context.problem({*o, "SpriteRenderer", "sprite"}, "no sprite file " + r->sprite().path);
     if (auto* i = o->tryComponent<Image>(); i && spriteMissing(i->sprite()))
       context.problem({*o, "Image", "sprite"}, "no sprite file " + i->sprite().path);
-    if (auto* s = o->tryComponent<SoundSource>();
-        s && !s->clip.empty() && !context.engine().audio().hasClip(s->clip.name))
-      context.problem({*o, "SoundSource", "clip"}, "no sound recipe " + s->clip.name);
+    if (auto* s = o->tryComponent<SoundSource>(); s && !s->clip.empty())
+      if (auto problem = context.engine().audio().clipProblem(s->clip.name))
+        context.problem({*o, "SoundSource", "clip"}, *problem);
+    for (const auto& component : o->components()) checkScriptClips(context, *o, *component);
   }
 }
 

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets.h"
 #include "engine/codecs.h"
 #include "engine/component.h"
 
@@ -32,6 +33,9 @@ struct FieldInfo {
   std::function<void(Component&, const Json&, ValueContext&)> read;  // throws FieldError
   std::function<std::string(const Component&)> write;                // trace format
   std::function<void(Component&)> stamp;                             // labels references
+  // Sound-clip fields (a clip or a list of clips) name their clips, each with its place in the
+  // field ("AudioList[2]"), so stage checks can test every recipe a scene plays.
+  std::function<void(const Component&, std::vector<std::pair<std::string, std::string>>&)> clips;
 };
 
 struct OpInfo {
@@ -102,6 +106,19 @@ class ComponentClass {
     info.write = [member](const Component& c) { return Codec<T>::write(static_cast<const C&>(c).*member); };
     const char* label = labels().emplace_back(std::make_unique<std::string>(name))->c_str();
     info.stamp = [member, label](Component& c) { stampLabel(static_cast<C&>(c).*member, label); };
+    if constexpr (std::is_same_v<T, SoundClip>) {
+      info.clips = [member, name](const Component& c,
+                                  std::vector<std::pair<std::string, std::string>>& found) {
+        found.emplace_back(name, (static_cast<const C&>(c).*member).name);
+      };
+    } else if constexpr (std::is_same_v<T, List<SoundClip>>) {
+      info.clips = [member, name](const Component& c,
+                                  std::vector<std::pair<std::string, std::string>>& found) {
+        const auto& list = static_cast<const C&>(c).*member;
+        for (int i = 0; i < list.Count(); ++i)
+          found.emplace_back(name + "[" + std::to_string(i) + "]", list[i].name);
+      };
+    }
     type_.fields.push_back(std::move(info));
     return *this;
   }

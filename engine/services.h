@@ -2,6 +2,7 @@
 // What the engine asks of the machine. The platform layer implements these with SDL; the
 // headless runner uses the quiet versions below.
 #include <map>
+#include <optional>
 #include <string>
 
 namespace sw {
@@ -32,6 +33,9 @@ class AudioBackend {
   virtual void setListenerVolume(float /*volume*/) {}
   // Whether a clip has a recipe; a missing one plays silence (the engine warns once).
   virtual bool hasClip(const std::string& name) const;
+  // What is wrong with a clip's recipe ("no sound recipe NAME", or the recipe's own error with
+  // its file and field), or nothing.
+  virtual std::optional<std::string> clipProblem(const std::string& name) const;
   // A scene ends: every source of it stops.
   virtual void stopAll() {}
 };
@@ -41,6 +45,8 @@ class SilentAudio : public AudioBackend {
  public:
   explicit SilentAudio(std::string recipesDir) : dir_(std::move(recipesDir)) {}
   bool hasClip(const std::string& name) const override;
+  // Reads and validates the recipe, as the mixer would before playing it.
+  std::optional<std::string> clipProblem(const std::string& name) const override;
 
  private:
   std::string dir_;

@@ -8,7 +8,7 @@
 
 #include "engine/assets.h"
 #include "engine/components.h"
-#include "engine/sound_recipe.h"
+#include "audio/sound_recipe.h"
 
 namespace sw {
 

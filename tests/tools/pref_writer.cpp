@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/preferences.h"
+#include "os/preferences.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,5 +1,5 @@
 // Renders a sound recipe to a 16-bit mono WAV file so a person can listen to it.
-//   g++ -std=c++20 -I. engine/sound_recipe.cpp tests/tools/render_recipe.cpp -o render_recipe
+//   g++ -std=c++20 -I. audio/sound_recipe.cpp tests/tools/render_recipe.cpp -o render_recipe
 //   ./render_recipe assets/sounds/heartbeat.json heartbeat.wav [sample rate]
 // With "--repeat N" a loop clip is written N times over, to hear the seam.
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/sound_recipe.h"
+#include "audio/sound_recipe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Layers point one way: nothing outside app/ includes app/, the engine and the lower libraries
-// include no game folder, and SDL stays in platform/. The rule is read from the sources
-// themselves, so a file that includes upward fails here before it can make a cycle.
+// include no game folder, audio/ and os/ need nothing of the engine, and SDL stays in platform/. The rule is
+// read from the sources themselves, so a file that includes upward fails here before it can make a cycle.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -36,8 +36,10 @@ std::vector<std::string> upwardIncludes(const fs::path& root, const fs::path& fi
     if (!std::regex_search(line, m, include)) continue;
     const std::string target = m[1];
     const std::string top = target.substr(0, target.find('/'));
+    const bool standalone = folder == "audio" || folder == "os";
     const bool upward = (top == "app" && folder != "app") ||
                         (kLowerFolders.count(folder) && kGameFolders.count(top)) ||
+                        (standalone && (top == "engine" || top == "platform")) ||
                         (target.rfind("SDL", 0) == 0 && folder != "platform");
     if (upward)
       found.push_back(fs::relative(file, root).string() + ":" + std::to_string(number) + ": includes " +
@@ -79,11 +81,12 @@ TEST(IncludeLayers, NamesEveryKindOfUpwardInclude) {
   write("world/Door.cpp",
         "#include \"engine/script.h\"\n#include \"player/Player_Sc.h\"\n#include \"app/checker.h\"\n");
   write("engine/scene.cpp", "#include <vector>\n  #include \"world/Door.h\"\n");
-  write("audio/mix.cpp", "#include \"engine/problem.h\"\n#include <SDL2/SDL.h>\n");
+  write("audio/mix.cpp", "#include \"audio/mix.h\"\n#include <SDL2/SDL.h>\n#include \"engine/math.h\"\n");
   write("platform/window.cpp", "#include <SDL.h>\n#include \"engine/engine.h\"\n");
   write("app/main.cpp", "#include \"app/runner.h\"\n#include \"ads/ad_service.h\"\n");
   const std::vector<std::string> expected = {
       "audio/mix.cpp:2: includes SDL2/SDL.h",
+      "audio/mix.cpp:3: includes engine/math.h",
       "engine/scene.cpp:2: includes world/Door.h",
       "world/Door.cpp:3: includes app/checker.h",
   };

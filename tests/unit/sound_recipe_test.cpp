@@ -1,4 +1,4 @@
-#include "engine/sound_recipe.h"
+#include "audio/sound_recipe.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
