@@ -2,7 +2,6 @@
 
 #include "ads/ad_checks.h"
 #include "ads/ad_service.h"
-#include "engine/engine.h"
 #include "engine/reflection.h"
 
 namespace sw {
@@ -27,7 +26,7 @@ Routine RewardVideoAd::ShowRewardAd() {
 }
 
 std::shared_ptr<ads::RewardedAd> RewardVideoAd::ReloadAd() {
-  const std::string& unit = engine().device().isDevelopmentBuild() ? test_unitID : unitID;
+  const std::string& unit = isDevelopmentBuild() ? test_unitID : unitID;
   auto ad = ads::AdService::of(engine()).createRewardedAd(unit, *this);
   Handle(*ad);
   ads::AdRequest request;

@@ -4,7 +4,6 @@
 
 #include "enemies/enemy_checks.h"
 #include "engine/components.h"
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
 

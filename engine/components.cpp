@@ -65,6 +65,7 @@ void SoundSource::Play() {
 }
 
 void SoundSource::Stop() { engine().audio().stop(*this); }
+void SoundSource::applyVolume() { engine().audio().setSourceVolume(*this); }
 
 bool SoundSource::isPlaying() const { return engine().audio().isPlaying(*this); }
 

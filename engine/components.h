@@ -51,6 +51,7 @@ class SoundSource : public Component {
   void Play();  // restarts the clip from its start; traced as `play PATH CLIP`
   void Stop();
   bool isPlaying() const;
+  void applyVolume();  // after a change of volume while it plays
   void attached() override;
   int id = 0;
 };

@@ -133,13 +133,15 @@ class ComponentClass {
     return addProperty<T>(std::move(name), getter, setter);
   }
 
-  ComponentClass& op(std::string name, void (C::*fn)()) {
+  // Operations may be inherited from a base class that is no component of its own.
+  template <class Base>
+  requires std::is_base_of_v<Base, C> ComponentClass& op(std::string name, void (Base::*fn)()) {
     type_.ops.push_back({std::move(name), "",
                          [fn](Component& c, const Json&, ValueContext&) { (static_cast<C&>(c).*fn)(); }});
     return *this;
   }
-  template <class A>
-  ComponentClass& op(std::string name, void (C::*fn)(A)) {
+  template <class A, class Base>
+  requires std::is_base_of_v<Base, C> ComponentClass& op(std::string name, void (Base::*fn)(A)) {
     // A view argument is read as a string, which outlives the call.
     using Arg = std::conditional_t<std::is_same_v<std::remove_cvref_t<A>, std::string_view>, std::string,
                                    std::remove_cvref_t<A>>;

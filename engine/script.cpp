@@ -39,4 +39,11 @@ Vec3 Script::pointerWorldPosition() const { return engine().screenToWorld(engine
 bool Script::keyPressed(const std::string& key) const { return engine().input().keyPressed(key); }
 bool Script::keyHeld(const std::string& key) const { return engine().input().keyHeld(key); }
 
+void Script::keepScreenOn() const { engine().keepScreenOn(); }
+void Script::openLink(const std::string& address) const { engine().openLink(address); }
+void Script::quit() const { engine().quit(); }
+float Script::listenerVolume() const { return engine().listenerVolume(); }
+void Script::setListenerVolume(float volume) const { engine().setListenerVolume(volume); }
+bool Script::isDevelopmentBuild() const { return engine().device().isDevelopmentBuild(); }
+
 }  // namespace sw

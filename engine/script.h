@@ -73,6 +73,15 @@ class Script : public Component {
   bool keyPressed(const std::string& key) const;  // went down this frame
   bool keyHeld(const std::string& key) const;
 
+  // The machine.
+  void keepScreenOn() const;
+  // Only plain http and https addresses leave the game; others are logged and refused.
+  void openLink(const std::string& address) const;
+  void quit() const;
+  float listenerVolume() const;
+  void setListenerVolume(float volume) const;  // 0..1, for every source
+  bool isDevelopmentBuild() const;
+
  private:
   friend class Scene;
   bool created_ = false;

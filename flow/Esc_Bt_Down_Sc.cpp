@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/flow_checks.h"
 #include "flow/store_links.h"
@@ -24,7 +23,7 @@ void Esc_Bt_Down_Sc::onUpdate() {
   if (keyPressed(kBackKey) && option_Obj) option_Obj->SetActive(true);
 }
 
-void Esc_Bt_Down_Sc::is_Rw_Page() { engine().openLink(std::string(store_links::kBackKeyPage)); }
+void Esc_Bt_Down_Sc::is_Rw_Page() { openLink(std::string(store_links::kBackKeyPage)); }
 
 const Registration escRegistration = ComponentClass<Esc_Bt_Down_Sc>("Esc_Bt_Down_Sc")
                                          .field("option_Obj", &Esc_Bt_Down_Sc::option_Obj)

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/animator.h"
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/flow_checks.h"
 #include "player/Player_Sc.h"
@@ -44,7 +43,7 @@ void Ev_Sc::is_BGMPlay(int num) {
   music.component<Sound_Play_Sc>().is_Play(num);
   auto& source = music.component<SoundSource>();
   source.volume = soundvol;
-  engine().audio().setSourceVolume(source);
+  source.applyVolume();
 }
 
 void Ev_Sc::is_Next_Scene() { loadScene(currentSceneIndex() + 1); }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/flow_checks.h"
 #include "flow/store_links.h"
@@ -17,18 +16,18 @@ constexpr float kSoundOffVolume = 0;
 
 void OPtion_Sccc::is_Re() { loadScene(kMainScene); }
 
-void OPtion_Sccc::is_Re_V() { engine().openLink(std::string(store_links::kOptionsPage)); }
+void OPtion_Sccc::is_Re_V() { openLink(std::string(store_links::kOptionsPage)); }
 
-void OPtion_Sccc::is_Exit() { engine().quit(); }
+void OPtion_Sccc::is_Exit() { quit(); }
 
 void OPtion_Sccc::SoundON() {
   Sound_Off->SetActive(true);
-  engine().setListenerVolume(kSoundOnVolume);
+  setListenerVolume(kSoundOnVolume);
 }
 
 void OPtion_Sccc::SoundOff() {
   Sound_Off->SetActive(false);
-  engine().setListenerVolume(kSoundOffVolume);
+  setListenerVolume(kSoundOffVolume);
 }
 
 const Registration optionRegistration = ComponentClass<OPtion_Sccc>("OPtion_Sccc")

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/screen_setup.h"
 #include "flow/store_links.h"
@@ -11,16 +10,16 @@ namespace sw {
 
 void Op_ANim_Sc::onCreate() {
   useReferenceScreen(engine());
-  engine().keepScreenOn();
+  keepScreenOn();
 }
 
 void Op_ANim_Sc::is_Sc_Load(int num) { loadScene(num); }
 
-void Op_ANim_Sc::is_Bang_01() { engine().openLink(std::string(store_links::kTitlePageFirst)); }
+void Op_ANim_Sc::is_Bang_01() { openLink(std::string(store_links::kTitlePageFirst)); }
 
-void Op_ANim_Sc::is_Bang_02() { engine().openLink(std::string(store_links::kTitlePageSecond)); }
+void Op_ANim_Sc::is_Bang_02() { openLink(std::string(store_links::kTitlePageSecond)); }
 
-void Op_ANim_Sc::is_Exit() { engine().quit(); }
+void Op_ANim_Sc::is_Exit() { quit(); }
 
 const Registration opAnimRegistration = ComponentClass<Op_ANim_Sc>("Op_ANim_Sc")
                                             .field("Player", &Op_ANim_Sc::Player)

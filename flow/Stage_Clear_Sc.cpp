@@ -1,6 +1,5 @@
 #include "flow/Stage_Clear_Sc.h"
 
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/screen_setup.h"
 
@@ -8,7 +7,7 @@ namespace sw {
 
 void Stage_Clear_Sc::onCreate() {
   useReferenceScreen(engine());
-  engine().keepScreenOn();
+  keepScreenOn();
 }
 
 void Stage_Clear_Sc::is_Load_Stage(int num) { loadScene(num); }
@@ -16,7 +15,7 @@ void Stage_Clear_Sc::is_Load_Stage(int num) { loadScene(num); }
 // The stage restarts from its scene data; its own Stage_Save_Sc records the progress again.
 void Stage_Clear_Sc::Reset_Stage() { loadScene(currentSceneIndex()); }
 
-void Stage_Clear_Sc::is_Exit() { engine().quit(); }
+void Stage_Clear_Sc::is_Exit() { quit(); }
 
 const Registration stageClearRegistration = ComponentClass<Stage_Clear_Sc>("Stage_Clear_Sc")
                                                 .op("is_Load_Stage", &Stage_Clear_Sc::is_Load_Stage)

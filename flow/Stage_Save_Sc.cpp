@@ -1,6 +1,5 @@
 #include "flow/Stage_Save_Sc.h"
 
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/screen_setup.h"
 
@@ -14,7 +13,7 @@ constexpr int32_t kResetMaxStage = 1;
 
 void Stage_Save_Sc::onCreate() {
   fitScreenToDeviceWidth(engine());
-  engine().keepScreenOn();
+  keepScreenOn();
   Now_Stage = currentSceneIndex();
   Max_Stage = getPrefInt(kMaxStageKey);
   is_Stage_Save();

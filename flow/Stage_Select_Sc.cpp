@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/screen_setup.h"
 
@@ -14,7 +13,7 @@ const char* const kMaxStageKey = "Max_Stage";
 
 void Stage_Select_Sc::onCreate() {
   useReferenceScreen(engine());
-  engine().keepScreenOn();
+  keepScreenOn();
 }
 
 void Stage_Select_Sc::onStart() {

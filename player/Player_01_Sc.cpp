@@ -3,7 +3,6 @@
 #include "player/Player_01_Sc.h"
 
 #include "engine/animator.h"
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/Fade_Sc.h"
 #include "flow/OPtion_Sccc.h"
@@ -11,7 +10,6 @@
 #include "player/Memo_Sc.h"
 #include "player/Sound_Play_Sc.h"
 #include "player/Text_Box_Sc.h"
-#include "player/controller_rules.h"
 
 namespace sw {
 
@@ -26,7 +24,7 @@ void Player_01_Sc::onCreate() {
   setTimeScale(1);
   speed_Max_Count = kRecoveryFrames;
   useReferenceScreen(engine());
-  engine().keepScreenOn();
+  keepScreenOn();
   Sound_Manager = findWithTag("Sound_Manager");
   BGM_Manager = findWithTag("Bgm_Manager");
   Item_Manager = findWithTag("Item_Manager");
@@ -45,7 +43,7 @@ void Player_01_Sc::onStart() {
 void Player_01_Sc::onUpdate() {
   is_Player_Move(Player_State);
   openOptionsOnBackKey();
-  controller::recoverFromSlowMotion(*this);
+  recoverFromSlowMotion();
 }
 
 // The key only opens the window; a window already shown stays shown.
@@ -54,38 +52,7 @@ void Player_01_Sc::openOptionsOnBackKey() {
   Option_Obj->component<OPtion_Sccc>().Window->SetActive(true);
 }
 
-// ---- Services ----
-
-void Player_01_Sc::is_PopUP(const std::string& text) { PopUp->component<Text_Box_Sc>().is_PopUp(text); }
-void Player_01_Sc::is_BGM_Play(int num) { BGM_Manager->component<Sound_Play_Sc>().is_Play(num); }
-void Player_01_Sc::is_Fade() { Fade->component<Animator>().SetTrigger("is_Move"); }
-void Player_01_Sc::is_Fade2() { Fade->component<Animator>().SetTrigger("is_Move2"); }
-void Player_01_Sc::is_Fade3_Next() { Fade->component<Animator>().SetTrigger("is_Move3"); }
-
-// The trigger goes first: a panel without Fade_Sc has already started its fade when the store fails.
-void Player_01_Sc::is_Fade4_Next(int num) {
-  Fade->component<Animator>().SetTrigger("is_Move4");
-  Fade->component<Fade_Sc>().is_Scene_Num = num;
-}
-
-void Player_01_Sc::is_Memo(const std::string& text) {
-  memo->SetActive(true);
-  memo->component<Memo_Sc>().memo_Text->setText(text);
-}
-
-void Player_01_Sc::is_List_Sound(int num) {
-  SoundSource& source = component<SoundSource>();
-  source.clip = Audio_List[num];
-  source.Play();
-}
-
-void Player_01_Sc::is_Player_State_num(int num) { Player_State = num; }
-
-void Player_01_Sc::is_Playaer_Ben() {
-  Player_State = 4;
-  component<Animator>().SetTrigger("is_Ben");
-}
-
+// The shared fields and services are CharacterHub's (character_hub.h).
 const Registration alternateControllerRegistration =
     ComponentClass<Player_01_Sc>("Player_01_Sc")
         .field("Player_State", &Player_01_Sc::Player_State)

@@ -1,7 +1,6 @@
 // The alternate controller's buttons, its every-frame posture step and its contacts.
 #include "engine/animator.h"
 #include "player/Player_01_Sc.h"
-#include "player/controller_rules.h"
 #include "world/Obj_Click_Sc.h"
 
 namespace sw {
@@ -115,14 +114,14 @@ void Player_01_Sc::is_Player_Move(int num) {
 // No reaction to "Death", the floors or "Down" on entering, and no push while staying.
 void Player_01_Sc::onContactEnter(TriggerArea& other) {
   const GameObject& area = other.gameObject();
-  if (area.CompareTag("KeyPad")) controller::armTapSurface(*this, controller::kKeypadOpen);
-  if (area.CompareTag("Ev_Bt")) controller::armTapSurface(*this, controller::kBendOpen);
+  if (area.CompareTag("KeyPad")) armTapSurface(kKeypadOpen);
+  if (area.CompareTag("Ev_Bt")) armTapSurface(kBendOpen);
   if (area.CompareTag("Hint")) Hint_Obj->SetActive(true);
   if (area.CompareTag("Up")) {
     Up_Bt->SetActive(true);
     Hint_Obj->SetActive(true);
   }
-  if (area.CompareTag("is_Dead")) controller::fatalContact(*this);
+  if (area.CompareTag("is_Dead")) fatalContact();
 }
 
 // No floor test and no ladder switch: leaving a ladder area only stops the climb.

@@ -3,14 +3,12 @@
 #include "player/Player_Sc.h"
 
 #include "engine/animator.h"
-#include "engine/engine.h"
 #include "engine/reflection.h"
 #include "flow/Fade_Sc.h"
 #include "flow/screen_setup.h"
 #include "player/Memo_Sc.h"
 #include "player/Sound_Play_Sc.h"
 #include "player/Text_Box_Sc.h"
-#include "player/controller_rules.h"
 
 namespace sw {
 
@@ -24,7 +22,7 @@ void Player_Sc::onCreate() {
   speed_Max_Count = kRecoveryFrames;
   useReferenceScreen(engine());
   fitScreenToDeviceWidth(engine());
-  engine().keepScreenOn();
+  keepScreenOn();
   Sound_Manager = findWithTag("Sound_Manager");
   Sound_Manager2 = findWithTag("Sound_Manager2");
   Sound_Manager3 = findWithTag("Sound_Manager3");
@@ -44,45 +42,16 @@ void Player_Sc::onStart() {
 
 void Player_Sc::onUpdate() {
   if (!is_not_Play) is_Player_Move(Player_State);
-  controller::recoverFromSlowMotion(*this);
+  recoverFromSlowMotion();
 }
 
-// ---- Services ----
+// ---- Services beyond the shared ones (character_hub.cpp) ----
 
-void Player_Sc::is_PopUP(const std::string& text) { PopUp->component<Text_Box_Sc>().is_PopUp(text); }
 void Player_Sc::is_SoundPlay(int num) { Sound_Manager->component<Sound_Play_Sc>().is_Play(num); }
 void Player_Sc::is_SoundPlay2(int num) { Sound_Manager2->component<Sound_Play_Sc>().is_Play(num); }
 void Player_Sc::is_SoundPlay3(int num) { Sound_Manager3->component<Sound_Play_Sc>().is_Play(num); }
-void Player_Sc::is_BGM_Play(int num) { BGM_Manager->component<Sound_Play_Sc>().is_Play(num); }
-void Player_Sc::is_Fade() { Fade->component<Animator>().SetTrigger("is_Move"); }
-void Player_Sc::is_Fade2() { Fade->component<Animator>().SetTrigger("is_Move2"); }
-void Player_Sc::is_Fade3_Next() { Fade->component<Animator>().SetTrigger("is_Move3"); }
-
-// The trigger goes first: a panel without Fade_Sc has already started its fade when the store fails.
-void Player_Sc::is_Fade4_Next(int num) {
-  Fade->component<Animator>().SetTrigger("is_Move4");
-  Fade->component<Fade_Sc>().is_Scene_Num = num;
-}
-
 void Player_Sc::is_Fade6() { Fade->component<Animator>().SetTrigger("is_Move6"); }
 
-void Player_Sc::is_Memo(const std::string& text) {
-  memo->SetActive(true);
-  memo->component<Memo_Sc>().memo_Text->setText(text);
-}
-
-void Player_Sc::is_List_Sound(int num) {
-  SoundSource& source = component<SoundSource>();
-  source.clip = Audio_List[num];
-  source.Play();
-}
-
-void Player_Sc::is_Player_State_num(int num) { Player_State = num; }
-
-void Player_Sc::is_Playaer_Ben() {
-  Player_State = 4;
-  component<Animator>().SetTrigger("is_Ben");
-}
 const Registration playerRegistration = ComponentClass<Player_Sc>("Player_Sc")
                                             .field("Player_State", &Player_Sc::Player_State)
                                             .field("Player_State_Flor", &Player_Sc::Player_State_Flor)

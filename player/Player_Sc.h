@@ -5,54 +5,16 @@
 #include <string>
 
 #include "engine/assets.h"
-#include "engine/script.h"
+#include "player/character_hub.h"
 
 namespace sw {
 
-class Player_Sc : public Script {
+class Player_Sc : public CharacterHub {
  public:
-  // Fields in declared order (the reflection table keeps the same order).
-  int32_t Player_State = 0;
-  int32_t Player_State_Flor = 0;
+  // Fields beyond the shared ones (the reflection table lists them all in its own order).
   std::string Player_State_info;
-  ObjectRef Hint_Obj;
-  ObjectRef Obj_Manager;
-  ObjectRef Fade;
-  ObjectRef PopUp;
-  ObjectRef Item_Manager;
-  ObjectRef Sound_Manager;
   ObjectRef Sound_Manager2;
   ObjectRef Sound_Manager3;
-  ObjectRef BGM_Manager;
-  std::string Stage_Comm;
-  std::string Stage_Comm2;
-  std::string Stage_Comm3;
-  ObjectRef Move_Obj;
-  bool is_DoorOpen = false;
-  List<SoundClip> Audio_List;
-  int32_t im_Hit_Sound = 0;
-  bool is_Have_weapon = false;
-  ObjectRef HIt_Obj;
-  ObjectRef Nose_Img;
-  int32_t this_Stage_num = 0;
-  float Time_speed = 0;
-  float Time_Max_speed = 1.0f;
-  int32_t speed_count = 0;
-  int32_t speed_Max_Count = 0;
-  bool im_Atk = false;
-  bool is_Player_Not_Dead = false;
-  ObjectRef memo;
-  ObjectRef Door;
-  ObjectRef ChaDan;
-  bool is_Dream = false;
-  ObjectRef is_Dream_Evnet;
-  int32_t Break_Alcol = 0;
-  bool Kill_Boss = false;
-  ObjectRef Option_Obj;
-  ObjectRef Sub_Palyer;
-  List<ObjectRef> item_slot_list;
-  ObjectRef Atk_Bt;
-  ObjectRef Up_Bt;
   ObjectRef Down_Bt;
   bool is_not_Play = false;
   bool is_Get_KeyItem = false;
@@ -67,21 +29,11 @@ class Player_Sc : public Script {
   void onContactStay(TriggerArea& other) override;
   void onContactLeave(TriggerArea& other) override;
 
-  // Service operations.
-  void is_PopUP(const std::string& text);
+  // Service operations beyond the shared ones.
   void is_SoundPlay(int num);
   void is_SoundPlay2(int num);
   void is_SoundPlay3(int num);
-  void is_BGM_Play(int num);
-  void is_Fade();
-  void is_Fade2();
-  void is_Fade3_Next();
-  void is_Fade4_Next(int num);
   void is_Fade6();
-  void is_Memo(const std::string& text);
-  void is_List_Sound(int num);
-  void is_Player_State_num(int num);
-  void is_Playaer_Ben();
 
   // Button operations: they only change the posture state; the next frame's step applies it.
   void is_Left_Move();

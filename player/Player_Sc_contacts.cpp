@@ -2,7 +2,6 @@
 #include "engine/animator.h"
 #include "player/Player_Sc.h"
 #include "player/Up_Down_Obj_Sc.h"
-#include "player/controller_rules.h"
 #include "world/Obj_Click_Sc.h"
 
 namespace sw {
@@ -21,8 +20,8 @@ void Player_Sc::onContactEnter(TriggerArea& other) {
     is_SoundPlay(kDeathSound);
     Game_Over->component<Animator>().SetTrigger("is_Move");
   }
-  if (area.CompareTag("KeyPad")) controller::armTapSurface(*this, controller::kKeypadOpen);
-  if (area.CompareTag("Ev_Bt")) controller::armTapSurface(*this, controller::kBendOpen);
+  if (area.CompareTag("KeyPad")) armTapSurface(kKeypadOpen);
+  if (area.CompareTag("Ev_Bt")) armTapSurface(kBendOpen);
   if (area.CompareTag("Hint")) Hint_Obj->SetActive(true);
   if (area.CompareTag("F1")) {
     Player_State_Flor = 0;
@@ -34,7 +33,7 @@ void Player_Sc::onContactEnter(TriggerArea& other) {
   }
   if (area.CompareTag("Up")) Up_Bt->SetActive(true);
   if (area.CompareTag("Down")) Down_Bt->SetActive(true);
-  if (area.CompareTag("is_Dead")) controller::fatalContact(*this);
+  if (area.CompareTag("is_Dead")) fatalContact();
 }
 
 // Walls and low passages push back against the facing, a fixed distance per physics step.
