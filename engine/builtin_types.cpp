@@ -32,7 +32,7 @@ void registerBuiltinTypes(TypeRegistry& registry) {
           .op("Play", &SoundSource::Play)
           .op("Stop", &SoundSource::Stop));
   add(ComponentClass<Camera>("Camera")
-          .field("size", &Camera::size)
+          .property<float>("size", &Camera::getSize, &Camera::setSize)
           .field("follow", &Camera::follow)
           .field("followOffset", &Camera::followOffset)
           .field("rig", &Camera::rig));

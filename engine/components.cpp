@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/codecs.h"
 #include "engine/engine.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "engine/view.h"
 
 namespace sw {
 
@@ -69,6 +71,17 @@ void SoundSource::applyVolume() { engine().audio().setSourceVolume(*this); }
 
 bool SoundSource::isPlaying() const { return engine().audio().isPlaying(*this); }
 
+void Camera::setSize(float halfHeight) {
+  if (!(halfHeight > 0))
+    throw FieldError("a camera shows more than 0 units above and below its centre, got " +
+                     formatFloat(halfHeight));
+  size = halfHeight;
+}
+
+View View::of(const Camera* camera) {
+  return camera ? View(camera->gameObject().position(), camera->size) : View();
+}
+
 bool Rect::underCanvas() const {
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     if (o->tryComponent<Canvas>()) return true;
@@ -89,7 +102,7 @@ void addRectOffsets(const GameObject* o, float& cx, float& cy) {
 
 Box Rect::screenBox() const {
   // Centre relative to the parent rect's centre, y up; the canvas is the whole screen.
-  float cx = 360, cy = 640;
+  float cx = View::screenCentre().x, cy = View::screenCentre().y;
   addRectOffsets(&gameObject(), cx, cy);
   return {cx - size.x * 0.5f, cy - size.y * 0.5f, cx + size.x * 0.5f, cy + size.y * 0.5f};
 }

@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/refs.h"
+#include "engine/view.h"
 
 namespace sw {
 
@@ -58,15 +59,18 @@ class SoundSource : public Component {
 
 class Camera : public Component {
  public:
-  float size = 6.4f;  // half height in world units
-  ObjectRef follow;   // a camera rig's target, followed while the rig is the active one
+  float size = kDefaultCameraSize;  // half the view's height in world units, more than 0
+  // Stage data: a size of 0 or less would show nothing and is refused (FieldError).
+  void setSize(float halfHeight);
+  float getSize() const { return size; }
+  ObjectRef follow;  // a camera rig's target, followed while the rig is the active one
   Vec3 followOffset{0, 0, -10};
   // A rig is not drawn through: it lends its place to the main camera while it is the live rig
   // (the most recently activated active one). See Scene::liveRig.
   bool rig = false;
 };
 
-// Screen-space UI root of 720 x 1280 reference pixels.
+// Screen-space UI root of the reference screen's pixels (engine/view.h).
 class Canvas : public Component {};
 
 class Rect : public Component {

@@ -235,21 +235,9 @@ void Engine::setTimeScale(float scale) {
   if (tracing()) trace("timescale " + formatFloat(scale));
 }
 
-Vec3 Engine::screenToWorld(Vec2 screen) const {
-  Camera* camera = scene_ ? scene_->mainCamera() : nullptr;
-  Vec3 centre = camera ? camera->gameObject().position() : Vec3{};
-  float halfH = camera ? camera->size : 6.4f;
-  float halfW = halfH * 720.f / 1280.f;
-  return {centre.x + (screen.x - 360.f) / 360.f * halfW, centre.y + (640.f - screen.y) / 640.f * halfH, 0};
-}
-
-Vec2 Engine::worldToScreen(Vec3 world) const {
-  Camera* camera = scene_ ? scene_->mainCamera() : nullptr;
-  Vec3 centre = camera ? camera->gameObject().position() : Vec3{};
-  float halfH = camera ? camera->size : 6.4f;
-  float halfW = halfH * 720.f / 1280.f;
-  return {360.f + (world.x - centre.x) / halfW * 360.f, 640.f - (world.y - centre.y) / halfH * 640.f};
-}
+View Engine::view() const { return View::of(scene_ ? scene_->mainCamera() : nullptr); }
+Vec3 Engine::screenToWorld(Vec2 screen) const { return view().screenToWorld(screen); }
+Vec2 Engine::worldToScreen(Vec3 world) const { return view().worldToScreen(world); }
 
 bool Engine::pointerOverUI() const { return scene_ && overUI(*scene_, input_.pointer()); }
 

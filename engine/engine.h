@@ -20,6 +20,7 @@
 #include "engine/math.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/view.h"
 
 namespace sw {
 
@@ -82,6 +83,8 @@ class Engine {
 
   // Input, dispatched in the next frame.
   Input& input() { return input_; }
+  // The main camera's view of the world on the reference screen.
+  View view() const;
   Vec3 screenToWorld(Vec2 screen) const;
   Vec2 worldToScreen(Vec3 world) const;
   bool pointerOverUI() const;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/view.h"
+
 namespace sw {
 
 class SoundSource;
@@ -12,8 +14,8 @@ class SoundSource;
 class Device {
  public:
   virtual ~Device() = default;
-  virtual int screenWidth() const { return 720; }
-  virtual int screenHeight() const { return 1280; }
+  virtual int screenWidth() const { return kReferenceWidth; }
+  virtual int screenHeight() const { return kReferenceHeight; }
   virtual void setResolution(int /*width*/, int /*height*/, bool /*fullscreen*/) {}
   virtual void keepScreenOn() {}
   virtual void quit() {}

@@ -8,8 +8,6 @@
 namespace sw {
 
 namespace {
-constexpr int kReferenceWidth = 720;
-constexpr int kReferenceHeight = 1280;
 constexpr int64_t kAspectHeight = 16;
 constexpr int64_t kAspectWidth = 9;
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // Screen geometry of the portrait view, kept free of SDL so that it can be tested alone.
 
+#include "engine/view.h"
+
 namespace sw::layout {
 
-inline constexpr int kViewWidth = 720;
-inline constexpr int kViewHeight = 1280;
+inline constexpr int kViewWidth = kReferenceWidth;
+inline constexpr int kViewHeight = kReferenceHeight;
 
 struct Size {
   int width = 0, height = 0;

@@ -269,9 +269,7 @@ void FrameRenderer::drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
 
 void FrameRenderer::drawWorld(Engine& engine) {
   Scene& scene = *engine.scene();
-  Camera* camera = scene.mainCamera();
-  float halfHeight = camera && camera->size > 0 ? camera->size : 6.4f;
-  float pixelsPerUnit = float(layout::kViewHeight) * 0.5f / halfHeight;
+  const float pixelsPerUnit = engine.view().pixelsPerUnit();
   std::vector<Drawable>& drawables = drawables_;
   drawables.clear();
   for (const GameObject* o : scene.objects()) {
