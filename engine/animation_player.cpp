@@ -164,9 +164,7 @@ void write(Bound& bound, double t) {
       bound.colour->a = v[0];
       return;
     case TrackProperty::Field: {
-      struct : ValueContext {
-        GameObject& resolve(const std::string&) override { throw FieldError("no references here"); }
-      } none;
+      NoReferences none;
       bound.field->read(*bound.component, nlohmann::json(v[0]), none);
       return;
     }

@@ -34,9 +34,7 @@ const char* jsonTypeName(const Json& j) {
 }
 
 float readComponent(const Json& j, size_t index) {
-  static struct : ValueContext {
-    GameObject& resolve(const std::string&) override { throw FieldError("no references here"); }
-  } none;
+  NoReferences none;
   try {
     return Codec<float>::read(j[index], none);
   } catch (const FieldError& e) {

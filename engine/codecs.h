@@ -33,6 +33,17 @@ class ValueContext {
   virtual GameObject& resolve(const std::string& path) = 0;
 };
 
+// Where no reference can be named (object values, animated fields, delayed calls): every
+// reference is a FieldError with WHY.
+class NoReferences : public ValueContext {
+ public:
+  explicit NoReferences(const char* why = "no references here") : why_(why) {}
+  GameObject& resolve(const std::string&) override { throw FieldError(why_); }
+
+ private:
+  const char* why_;
+};
+
 std::string formatFloat(float value);          // shortest form that reads back as the same float
 std::string formatString(const std::string&);  // JSON string
 std::string componentTypeName(std::type_index type);

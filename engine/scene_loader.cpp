@@ -201,9 +201,7 @@ class Builder {
   template <class T, class F>
   void read(const Json& desc, const char* key, const std::string& place, F&& apply) {
     if (!desc.contains(key)) return;
-    struct : ValueContext {
-      GameObject& resolve(const std::string&) override { throw FieldError("no references here"); }
-    } none;
+    NoReferences none;
     try {
       apply(Codec<T>::read(desc[key], none));
     } catch (const FieldError& e) {

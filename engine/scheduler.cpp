@@ -58,9 +58,7 @@ void Scheduler::run(double now, int frame) {
         const ComponentType* type = TypeRegistry::instance().find(script->typeName());
         const OpInfo* op = type ? type->op(call.operation) : nullptr;
         if (!op) raise("no operation " + call.operation + " to invoke");
-        struct : ValueContext {
-          GameObject& resolve(const std::string&) override { throw FieldError("no argument"); }
-        } none;
+        NoReferences none("no argument");
         op->call(*script, nullptr, none);
       });
     }
