@@ -10,7 +10,6 @@ namespace sw {
 namespace {
 constexpr int32_t kHoldState = 4;
 constexpr int32_t kStandingRight = 0;
-constexpr int kClosingMusic = 4;
 }  // namespace
 
 void Ending_Sc::onCreate() { Player = findWithTag("Player"); }

@@ -29,4 +29,6 @@ class Ending_Sc : public Script {
   void Reset();
 };
 
+inline constexpr int kClosingMusic = 4;  // music manager, Reset
+
 }  // namespace sw

@@ -18,8 +18,6 @@ namespace sw::flow_checks {
 
 namespace {
 
-constexpr int kClosingMusic = 4;  // Ending_Sc.Reset
-
 bool calls(const BoundCall& bound, const std::string& type, const std::string& op) {
   return bound.call == type + "." + op;
 }
@@ -93,9 +91,11 @@ void checkEnding(CheckContext& c, const GameObject& object, const Ending_Sc& end
   requireAnimator(c, at.with("Fade"), ending.Fade);
   const int music = clipCount(c, "Bgm_Manager");
   if (music < 0)
-    c.problem(at, "Reset plays music 4, but no active object tagged Bgm_Manager has Sound_Play_Sc");
+    c.problem(at, "Reset plays music " + std::to_string(kClosingMusic) +
+                      ", but no active object tagged Bgm_Manager has Sound_Play_Sc");
   else if (music <= kClosingMusic)
-    c.problem(at, "Reset plays music 4, but Bgm_Manager holds " + std::to_string(music) + " clips");
+    c.problem(at, "Reset plays music " + std::to_string(kClosingMusic) + ", but Bgm_Manager holds " +
+                      std::to_string(music) + " clips");
   for (const BoundCall& call : c.boundCalls())
     if (calls(call, "Ending_Sc", "is_PopUP") && !intArgWithin(call, ending.Text_List.Count()))
       problem(c, call,
