@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "audio/sound_recipe.h"
 #include "engine/assets.h"
 #include "engine/components.h"
-#include "audio/sound_recipe.h"
 
 namespace sw {
 
