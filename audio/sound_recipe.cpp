@@ -1,5 +1,7 @@
 #include "audio/sound_recipe.h"
 
+#include "core/json.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -37,13 +39,8 @@ std::string formatNumber(double value) {
   return out.str();
 }
 
-std::string join(const std::string& path, std::string_view field) {
-  return path.empty() ? std::string(field) : path + "." + std::string(field);
-}
-
-std::string indexed(const std::string& path, std::size_t index) {
-  return path + "[" + std::to_string(index) + "]";
-}
+std::string join(const std::string& path, std::string_view field) { return sw::json::fieldPath(path, field); }
+std::string indexed(const std::string& path, std::size_t index) { return sw::json::elementPath(path, index); }
 
 struct RecipeError {
   std::string message;
@@ -174,59 +171,6 @@ void validateOrThrow(const SoundRecipe& recipe) {
 
 // ---------------------------------------------------------------------------------------------
 // JSON reading
-
-// Tracks where the parser is, so depth and duplicate-key errors can name the place.
-class StructureGuard {
- public:
-  bool operator()(int depth, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-      case json::parse_event_t::array_start:
-        if (depth + 1 > kMaxRecipeDepth) {
-          fail(currentPath(), "nested deeper than " + std::to_string(kMaxRecipeDepth) + " levels");
-        }
-        levels_.push_back(Level{event == json::parse_event_t::array_start, 0, {}, {}});
-        break;
-      case json::parse_event_t::key: {
-        Level& top = levels_.back();
-        top.key = parsed.get<std::string>();
-        if (!top.keys.insert(top.key).second) fail(currentPath(), "duplicate field");
-        break;
-      }
-      case json::parse_event_t::object_end:
-      case json::parse_event_t::array_end:
-        levels_.pop_back();
-        elementDone();
-        break;
-      case json::parse_event_t::value:
-        elementDone();
-        break;
-    }
-    return true;
-  }
-
- private:
-  struct Level {
-    bool array;
-    std::size_t index;
-    std::string key;
-    std::set<std::string> keys;
-  };
-
-  void elementDone() {
-    if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
-  }
-
-  std::string currentPath() const {
-    std::string path;
-    for (const Level& level : levels_) {
-      path = level.array ? indexed(path, level.index) : join(path, level.key);
-    }
-    return path;
-  }
-
-  std::vector<Level> levels_;
-};
 
 class Fields {
  public:
@@ -399,6 +343,20 @@ SoundRecipe readRecipe(const json& root) {
     recipe.voices.push_back(readVoice(voices[i], indexed("voices", i)));
   }
   return recipe;
+}
+
+// The parser's refusals, worded as the recipe's other problems: "PATH: what".
+std::string parseProblem(const sw::json::ParseError& e) {
+  const std::string path = e.path.empty() ? std::string("recipe") : e.path;
+  switch (e.kind) {
+    case sw::json::ParseError::Kind::TooDeep:
+      return path + ": nested deeper than " + std::to_string(kMaxRecipeDepth) + " levels";
+    case sw::json::ParseError::Kind::DuplicateKey:
+      return path + ": duplicate field";
+    case sw::json::ParseError::Kind::Malformed:
+      break;
+  }
+  return "JSON: " + e.detail;
 }
 
 std::string withoutExceptionTag(std::string what) {
@@ -601,15 +559,15 @@ std::variant<SoundRecipe, std::string> parseSoundRecipe(const std::string& jsonT
     return "recipe: " + std::to_string(jsonText.size()) + " bytes is over the limit of " +
            std::to_string(kMaxRecipeBytes);
   }
+  auto parsed = sw::json::parse(jsonText, {kMaxRecipeDepth, false});
+  if (!parsed) return parseProblem(parsed.problem());
   try {
-    StructureGuard guard;
-    const json root = json::parse(jsonText, std::ref(guard));
-    SoundRecipe recipe = readRecipe(root);
+    SoundRecipe recipe = readRecipe(parsed.value());
     validateOrThrow(recipe);
     return recipe;
   } catch (const RecipeError& e) {
     return e.message;
-  } catch (const json::exception& e) {
+  } catch (const nlohmann::json::exception& e) {
     return "JSON: " + withoutExceptionTag(e.what());
   }
 }

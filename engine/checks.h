@@ -17,8 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/problem.h"
 #include "engine/object.h"
-#include "engine/problem.h"
 #include "engine/refs.h"
 #include "engine/scene.h"
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "core/json.h"
 #include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/assets.h"
@@ -20,19 +21,6 @@ class JsonFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-std::string lineColumn(const std::string& text, size_t byte) {
-  size_t line = 1, column = 1;
-  for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 
 struct PendingFields {
   Component* component;
@@ -263,27 +251,22 @@ std::optional<IncludedFile> readInclude(Engine& engine, const Json& entry, const
 }  // namespace
 
 Json parseJsonFile(const std::string& text, const std::string& fileLabel, int maxDepth) {
-  std::vector<std::set<std::string>> keys;
-  std::string duplicate;
-  auto callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
-    if (depth > maxDepth)
+  auto parsed = json::parse(text, {maxDepth, true});
+  if (parsed) return std::move(parsed.value());
+  const json::ParseError& e = parsed.problem();
+  switch (e.kind) {
+    case json::ParseError::Kind::TooDeep:
       throw JsonFileError(fileLabel + ": nesting deeper than " + std::to_string(maxDepth) + " levels");
-    if (event == Json::parse_event_t::object_start) keys.emplace_back();
-    if (event == Json::parse_event_t::object_end && !keys.empty()) keys.pop_back();
-    if (event == Json::parse_event_t::key && !keys.empty()) {
-      auto key = parsed.get<std::string>();
-      if (!keys.back().insert(key).second) throw JsonFileError(fileLabel + ": duplicate key \"" + key + "\"");
-    }
-    return true;
-  };
-  try {
-    return Json::parse(text, callback, true, true);
-  } catch (const Json::parse_error& e) {
-    std::string what = e.what();
-    auto cut = what.find("parse error");
-    throw JsonFileError(fileLabel + ": malformed JSON at " + lineColumn(text, e.byte) + ": " +
-                        (cut == std::string::npos ? what : what.substr(cut)));
+    case json::ParseError::Kind::DuplicateKey:
+      throw JsonFileError(fileLabel + ": duplicate key \"" + e.key + "\"");
+    case json::ParseError::Kind::Malformed:
+      break;
   }
+  const auto cut = e.detail.find("parse error");
+  const std::string detail = cut == std::string::npos ? e.detail : e.detail.substr(cut);
+  if (e.line == 0) throw JsonFileError(fileLabel + ": malformed JSON: " + detail);
+  throw JsonFileError(fileLabel + ": malformed JSON at line " + std::to_string(e.line) + ", column " +
+                      std::to_string(e.column) + ": " + detail);
 }
 
 GameObject& SceneResolver::resolve(const std::string& path) {

@@ -1,5 +1,6 @@
 // Layers point one way: nothing outside app/ includes app/, the engine and the lower libraries
-// include no game folder, audio/ and os/ need nothing of the engine, and SDL stays in platform/. The rule is
+// include no game folder, audio/ and os/ need nothing of the engine and core/ nothing at all,
+// and SDL stays in platform/. The rule is
 // read from the sources themselves, so a file that includes upward fails here before it can make a cycle.
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ const fs::path kSource = STAIRWELL_SOURCE_DIR;
 
 const std::set<std::string> kGameFolders = {"player",  "world", "inventory", "puzzles",
                                             "enemies", "flow",  "ads"};
-const std::set<std::string> kLowerFolders = {"engine", "platform", "audio", "os"};
+const std::set<std::string> kLowerFolders = {"engine", "platform", "audio", "os", "core"};
 
 // Every include of FILE that breaks the layering, as "FILE:LINE: includes X".
 std::vector<std::string> upwardIncludes(const fs::path& root, const fs::path& file) {
@@ -36,10 +37,11 @@ std::vector<std::string> upwardIncludes(const fs::path& root, const fs::path& fi
     if (!std::regex_search(line, m, include)) continue;
     const std::string target = m[1];
     const std::string top = target.substr(0, target.find('/'));
-    const bool standalone = folder == "audio" || folder == "os";
+    const bool standalone = folder == "audio" || folder == "os" || folder == "core";
     const bool upward = (top == "app" && folder != "app") ||
                         (kLowerFolders.count(folder) && kGameFolders.count(top)) ||
                         (standalone && (top == "engine" || top == "platform")) ||
+                        (folder == "core" && (top == "audio" || top == "os")) ||
                         (target.rfind("SDL", 0) == 0 && folder != "platform");
     if (upward)
       found.push_back(fs::relative(file, root).string() + ":" + std::to_string(number) + ": includes " +
