@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "engine/screen_setup.h"
 
 namespace sw {
 
@@ -45,5 +46,7 @@ void Script::quit() const { engine().quit(); }
 float Script::listenerVolume() const { return engine().listenerVolume(); }
 void Script::setListenerVolume(float volume) const { engine().setListenerVolume(volume); }
 bool Script::isDevelopmentBuild() const { return engine().device().isDevelopmentBuild(); }
+void Script::useReferenceScreen() const { sw::useReferenceScreen(engine()); }
+void Script::fitScreenToDeviceWidth() const { sw::fitScreenToDeviceWidth(engine()); }
 
 }  // namespace sw

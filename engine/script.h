@@ -81,6 +81,9 @@ class Script : public Component {
   float listenerVolume() const;
   void setListenerVolume(float volume) const;  // 0..1, for every source
   bool isDevelopmentBuild() const;
+  // Full screen at the reference 720 x 1280, or at the device's width and the reference aspect.
+  void useReferenceScreen() const;
+  void fitScreenToDeviceWidth() const;
 
  private:
   friend class Scene;

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/reflection.h"
-#include "flow/screen_setup.h"
 #include "flow/store_links.h"
 
 namespace sw {
 
 void Op_ANim_Sc::onCreate() {
-  useReferenceScreen(engine());
+  useReferenceScreen();
   keepScreenOn();
 }
 

@@ -1,12 +1,11 @@
 #include "flow/Stage_Clear_Sc.h"
 
 #include "engine/reflection.h"
-#include "flow/screen_setup.h"
 
 namespace sw {
 
 void Stage_Clear_Sc::onCreate() {
-  useReferenceScreen(engine());
+  useReferenceScreen();
   keepScreenOn();
 }
 

@@ -1,7 +1,6 @@
 #include "flow/Stage_Save_Sc.h"
 
 #include "engine/reflection.h"
-#include "flow/screen_setup.h"
 
 namespace sw {
 
@@ -12,7 +11,7 @@ constexpr int32_t kResetMaxStage = 1;
 }  // namespace
 
 void Stage_Save_Sc::onCreate() {
-  fitScreenToDeviceWidth(engine());
+  fitScreenToDeviceWidth();
   keepScreenOn();
   Now_Stage = currentSceneIndex();
   Max_Stage = getPrefInt(kMaxStageKey);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/reflection.h"
-#include "flow/screen_setup.h"
 
 namespace sw {
 
@@ -12,7 +11,7 @@ const char* const kMaxStageKey = "Max_Stage";
 }  // namespace
 
 void Stage_Select_Sc::onCreate() {
-  useReferenceScreen(engine());
+  useReferenceScreen();
   keepScreenOn();
 }
 

@@ -6,7 +6,6 @@
 #include "engine/reflection.h"
 #include "flow/Fade_Sc.h"
 #include "flow/OPtion_Sccc.h"
-#include "flow/screen_setup.h"
 #include "player/Memo_Sc.h"
 #include "player/Sound_Play_Sc.h"
 #include "player/Text_Box_Sc.h"
@@ -23,7 +22,7 @@ void Player_01_Sc::onCreate() {
   im_Atk = false;
   setTimeScale(1);
   speed_Max_Count = kRecoveryFrames;
-  useReferenceScreen(engine());
+  useReferenceScreen();
   keepScreenOn();
   Sound_Manager = findWithTag("Sound_Manager");
   BGM_Manager = findWithTag("Bgm_Manager");

@@ -5,7 +5,6 @@
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "flow/Fade_Sc.h"
-#include "flow/screen_setup.h"
 #include "player/Memo_Sc.h"
 #include "player/Sound_Play_Sc.h"
 #include "player/Text_Box_Sc.h"
@@ -20,8 +19,8 @@ void Player_Sc::onCreate() {
   im_Atk = false;
   setTimeScale(1);
   speed_Max_Count = kRecoveryFrames;
-  useReferenceScreen(engine());
-  fitScreenToDeviceWidth(engine());
+  useReferenceScreen();
+  fitScreenToDeviceWidth();
   keepScreenOn();
   Sound_Manager = findWithTag("Sound_Manager");
   Sound_Manager2 = findWithTag("Sound_Manager2");

@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/preferences.h"
-#include "flow/screen_setup.h"
+#include "engine/screen_setup.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
-// The portrait screen set-up that the menu and progress scripts share when their scene starts.
+// The portrait screen set-up that the character, menu and progress scripts ask for when their
+// scene starts (through Script).
 namespace sw {
 
 class Engine;

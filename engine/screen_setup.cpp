@@ -1,15 +1,18 @@
-#include "flow/screen_setup.h"
+#include "engine/screen_setup.h"
 
 #include <cstdint>
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/view.h"
 
 namespace sw {
 
 namespace {
-constexpr int64_t kAspectHeight = 16;
-constexpr int64_t kAspectWidth = 9;
+// The reference screen's aspect, 1280:720 = 16:9.
+constexpr int64_t kAspectHeight = kReferenceHeight / 80;
+constexpr int64_t kAspectWidth = kReferenceWidth / 80;
+static_assert(kAspectHeight * kReferenceWidth == kAspectWidth * kReferenceHeight);
 }  // namespace
 
 void useReferenceScreen(Engine& engine) { engine.setResolution(kReferenceWidth, kReferenceHeight, true); }
