@@ -62,9 +62,11 @@ bool Animator::consumeTrigger(std::string_view name) {
   return true;
 }
 
-std::string Animator::setController(std::shared_ptr<const AnimationController> controller) {
+std::optional<std::string> Animator::setController(std::shared_ptr<const AnimationController> controller) {
   player_ = controller ? std::make_unique<AnimationPlayer>(std::move(controller)) : nullptr;
-  return player_ ? player_->bind(gameObject()) : "";
+  std::string problems = player_ ? player_->bind(gameObject()) : "";
+  if (problems.empty()) return std::nullopt;
+  return problems;
 }
 
 void Animator::advance(float dt) {

@@ -3,6 +3,7 @@
 // key-framed clips and animation events. Without a controller it still keeps its parameters.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,9 @@ class Animator : public Component {
 
   const std::string& controllerPath() const { return controllerPath_; }
   void setControllerPath(const std::string& path) { controllerPath_ = path; }
-  // Binds the controller's tracks and events to this object's tree; returns the problems
-  // ("" when none). The player starts in the controller's start state.
-  std::string setController(std::shared_ptr<const AnimationController> controller);
+  // Binds the controller's tracks and events to this object's tree; returns the problems, if
+  // any. The player starts in the controller's start state.
+  std::optional<std::string> setController(std::shared_ptr<const AnimationController> controller);
   bool hasController() const { return player_ != nullptr; }
   const AnimationPlayer* player() const { return player_.get(); }
 

@@ -167,8 +167,8 @@ class Builder {
       error(place + ", field controller", problem);
       return;
     }
-    if (auto problem = animator.setController(std::move(controller)); !problem.empty())
-      error(place + ", field controller", problem);
+    if (auto problem = animator.setController(std::move(controller)))
+      error(place + ", field controller", *problem);
   }
 
   std::vector<std::string> errors;
