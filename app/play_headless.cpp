@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/preferences.h"
 
-#ifndef STAIRWELL_HAS_PLATFORM
+#if !defined(STAIRWELL_HAS_PLATFORM) && !defined(STAIRWELL_FRONT_MODULE)
 namespace sw {
 
 int playGame(const PlayOptions& options) {

@@ -8,6 +8,7 @@
 
 #ifdef STAIRWELL_HAS_PLATFORM
 #include "app/advert_bridge.h"
+#include "app/front_end.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gl_probe.h"
@@ -24,7 +25,7 @@ void printLog(const std::string& line, bool isError) {
 
 }  // namespace
 
-int playGame(const PlayOptions& options) {
+int playInWindow(const PlayOptions& options) {
   std::string error;
   FontSet* fonts = sharedFonts(error);
   if (!fonts) {
@@ -68,6 +69,11 @@ int playGame(const PlayOptions& options) {
   window.run(engine, device, &audio);
   return 0;
 }
+
+// Linked straight into a program that has the platform (the tests, the benchmarks).
+#ifndef STAIRWELL_FRONT_MODULE
+int playGame(const PlayOptions& options) { return playInWindow(options); }
+#endif
 
 }  // namespace sw
 #endif

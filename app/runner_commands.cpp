@@ -4,23 +4,19 @@
 #include "app/runner.h"
 #include "flow/sky_command.h"
 
-#ifdef STAIRWELL_HAS_PLATFORM
-#include "ads/ad_service.h"
-#include "app/advert_bridge.h"
-#include "platform/offscreen.h"
-#endif
+#include "app/front_end.h"
 
 namespace sw {
 
 namespace {
 
-#ifdef STAIRWELL_HAS_PLATFORM
-// `shot FILE.png`: the frame as the window would draw it, the advert on screen over the game.
-std::optional<std::string> saveShotCommand(Engine& engine, const std::vector<std::string>& args) {
-  if (args.size() != 1) return std::string("shot takes one file name: shot FILE.png");
-  DrawExtras extras;
-  extras.advert = advertFrameOf(ads::AdService::of(engine).onScreen());
-  return saveShot(engine, args[0], extras);
+#ifdef STAIRWELL_FRONT_MODULE
+// The program's own `shot` draws through the front end module, loaded on first use.
+std::optional<std::string> shotThroughFrontEnd(Engine& engine, const std::vector<std::string>& args) {
+  std::string error;
+  const FrontEnd* front = frontEnd(error);
+  if (!front) return error;
+  return front->shot(engine, args);
 }
 #endif
 
@@ -28,10 +24,12 @@ std::optional<std::string> saveShotCommand(Engine& engine, const std::vector<std
 
 const std::map<std::string, RunnerCommand>& runnerCommands() {
   static const std::map<std::string, RunnerCommand> commands = {
-      {"ad", ads::runAdCommand},
-      {"sky", printSkyProperty},
-#ifdef STAIRWELL_HAS_PLATFORM
-      {"shot", saveShotCommand},
+    {"ad", ads::runAdCommand},
+    {"sky", printSkyProperty},
+#if defined(STAIRWELL_FRONT_MODULE)
+    {"shot", shotThroughFrontEnd},
+#elif defined(STAIRWELL_HAS_PLATFORM)
+    {"shot", saveShotCommand},
 #endif
   };
   return commands;
