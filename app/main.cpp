@@ -11,8 +11,12 @@
 #include "app/checker.h"
 #include "app/play.h"
 #include "app/runner.h"
+#include "core/read_file.h"
 
 namespace {
+
+// Long enough for a recording of hours of play; a bigger script is not one of ours.
+constexpr std::size_t kMaxScriptBytes = 256 * 1024 * 1024;
 
 int usage() {
   std::cerr << "usage: stairwell [play] [--stage N] [--window WxH | --fullscreen] [--renderer "
@@ -75,12 +79,12 @@ int runMain(const std::vector<std::string>& args) {
   if (script == "-") {
     text << std::cin.rdbuf();
   } else {
-    std::ifstream in(script, std::ios::binary);
-    if (!in) {
-      std::cerr << "stairwell run: cannot read " << script << '\n';
+    auto read = sw::readBoundedFile(script, kMaxScriptBytes);
+    if (!read) {
+      std::cerr << "stairwell run: " << read.problem().text() << '\n';
       return sw::kRunBadInput;
     }
-    text << in.rdbuf();
+    text << read.value();
   }
   return sw::runCommandScript(text.str(), options, std::cout, std::cerr);
 }

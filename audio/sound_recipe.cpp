@@ -1,5 +1,7 @@
 #include "audio/sound_recipe.h"
 
+#include "core/read_file.h"
+
 #include "core/json.h"
 
 #include <algorithm>
@@ -574,15 +576,14 @@ std::variant<SoundRecipe, std::string> parseSoundRecipe(const std::string& jsonT
 
 std::variant<SoundRecipe, std::string> loadSoundRecipe(const std::filesystem::path& file) {
   const std::string name = file.string();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return name + ": not a readable file";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return name + ": cannot be opened";
-  std::string text(kMaxRecipeBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return name + ": read failed";
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  auto result = parseSoundRecipe(text);
+  auto read = readBoundedFile(file, kMaxRecipeBytes);
+  if (!read) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) > kMaxRecipeBytes)
+      return name + ": recipe: over the limit of " + std::to_string(kMaxRecipeBytes) + " bytes";
+    return name + ": not a readable file (" + read.problem().what + ")";
+  }
+  auto result = parseSoundRecipe(read.value());
   if (auto* error = std::get_if<std::string>(&result)) return name + ": " + *error;
   return result;
 }

@@ -2,6 +2,8 @@
 // scene load (and `stairwell check`) can say exactly what to fix.
 #include "engine/animation.h"
 
+#include "core/read_file.h"
+
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -305,11 +307,14 @@ std::shared_ptr<const AnimationController> loadAnimationController(const std::fi
   static std::map<std::string, CacheEntry> cache;
   auto& entry = cache[file.string()];
   if (entry.controller && entry.modified == modified && entry.size == size) return entry.controller;
-  std::ifstream in(file, std::ios::binary);
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto read = readBoundedFile(file, kMaxControllerBytes);
+  if (!read) {
+    error = path + ": " + read.problem().what;
+    return nullptr;
+  }
   Json root;
   try {
-    root = parseJsonFile(content, path, kMaxControllerDepth);
+    root = parseJsonFile(read.value(), path, kMaxControllerDepth);
   } catch (const std::exception& e) {
     error = e.what();
     return nullptr;

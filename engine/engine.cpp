@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include "core/read_file.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -13,6 +15,10 @@
 #include "engine/script.h"
 
 namespace sw {
+
+namespace {
+constexpr std::size_t kMaxBuildListBytes = 1024 * 1024;
+}  // namespace
 
 namespace {
 constexpr double kStepSlack = 1e-9;
@@ -35,9 +41,9 @@ Engine::~Engine() { scene_.reset(); }
 
 std::optional<std::string> Engine::readBuildList() {
   auto file = setup_.scenesDir / "build.json";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "cannot read " + file.string();
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto read = readBoundedFile(file, kMaxBuildListBytes);
+  if (!read) return read.problem().text();
+  const std::string& text = read.value();
   try {
     auto j = parseJsonFile(text, file.string(), 8);
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())

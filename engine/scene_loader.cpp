@@ -1,5 +1,7 @@
 #include "engine/scene_loader.h"
 
+#include "core/read_file.h"
+
 #include <deque>
 #include <fstream>
 #include <optional>
@@ -228,14 +230,13 @@ std::optional<IncludedFile> readInclude(Engine& engine, const Json& entry, const
     return std::nullopt;
   }
   const std::string label = (engine.scenesDir() / name.get<std::string>()).string();
-  std::ifstream in(label, std::ios::binary);
-  if (!in) {
-    builder.error(place, "cannot read " + label);
+  auto read = readBoundedFile(label, kMaxSceneFileBytes);
+  if (!read) {
+    builder.error(place, "cannot read " + read.problem().text());
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string& text = read.value();
   try {
-    if (text.size() > kMaxSceneFileBytes) throw JsonFileError(label + ": file too large");
     Json part = parseJsonFile(text, label, kMaxSceneDepth);
     if (!part.is_object() || part.size() != 1 || !part.contains("objects") || !part["objects"].is_array())
       throw JsonFileError(label + ": an included file holds only {\"objects\": [...]}");
@@ -334,14 +335,9 @@ SceneLoadResult loadSceneText(Engine& engine, const std::string& text, const std
 }
 
 SceneLoadResult loadSceneFile(Engine& engine, const std::filesystem::path& file, int buildIndex) {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file, ec);
-  if (ec) return {nullptr, {file.string() + ": cannot read the file"}};
-  if (size > kMaxSceneFileBytes)
-    return {nullptr, {file.string() + ": file larger than " + std::to_string(kMaxSceneFileBytes) + " bytes"}};
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return loadSceneText(engine, text, file.string(), buildIndex, file.stem().string());
+  auto read = readBoundedFile(file, kMaxSceneFileBytes);
+  if (!read) return {nullptr, {read.problem().text()}};
+  return loadSceneText(engine, read.value(), file.string(), buildIndex, file.stem().string());
 }
 
 }  // namespace sw

@@ -1,0 +1,93 @@
+// Outside files that are not what they claim: a folder, a FIFO, a device behind a symlink, a
+// file past its cap. Each is refused unread (or read no further than the cap) with a clear
+// problem, wherever the game reads one: an include, the build list, a scene, a script.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/read_file.h"
+#include "engine/engine.h"
+#include "engine/preferences.h"
+#include "engine/scene_loader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostileFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("stairwell-hostile-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "folder");
+    std::ofstream(dir_ / "small.json") << R"({"objects": []})";
+    std::ofstream(dir_ / "big.json") << std::string(5000, ' ');
+    ASSERT_EQ(mkfifo((dir_ / "fifo.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir_ / "zero.json");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(HostileFiles, OnlyRegularFilesWithinTheCapAreRead) {
+  struct Case {
+    const char* file;
+    const char* problem;  // empty: read
+  } cases[] = {
+      {"small.json", ""},
+      {"big.json", "file larger than 4096 bytes"},
+      {"folder", "is a folder, not a file"},
+      {"fifo.json", "is not a regular file"},  // would block for ever if opened to read
+      {"zero.json", "is not a regular file"},  // would never end
+      {"missing.json", "cannot read the file"},
+  };
+  for (const Case& c : cases) {
+    auto read = sw::readBoundedFile(dir_ / c.file, 4096);
+    if (c.problem[0] == '\0') {
+      ASSERT_TRUE(read) << c.file << ": " << read.problem().text();
+      EXPECT_EQ(read.value(), R"({"objects": []})");
+      continue;
+    }
+    ASSERT_FALSE(read) << c.file;
+    EXPECT_EQ(read.problem().where, (dir_ / c.file).string());
+    EXPECT_EQ(read.problem().what.rfind(c.problem, 0), 0u) << c.file << ": " << read.problem().what;
+  }
+}
+
+TEST_F(HostileFiles, AnIncludeOrABuildListThatIsNoFileIsALoadError) {
+  auto prefs = sw::makeMemoryPreferences();
+  sw::EngineSetup setup;
+  setup.scenesDir = dir_;
+  setup.prefs = prefs.get();
+  sw::Engine engine(setup);
+  for (const char* include : {"folder", "fifo.json", "zero.json"}) {
+    auto result = sw::loadSceneText(
+        engine, std::string(R"({"objects": [{"include": ")") + include + R"("}]})", "stage.json", 0, "stage");
+    ASSERT_FALSE(result.errors.empty()) << include;
+    EXPECT_NE(result.errors.front().find("stage.json: object 0: cannot read"), std::string::npos)
+        << result.errors.front();
+  }
+  fs::create_directories(dir_ / "build.json");  // a folder where the build list should be
+  auto problem = engine.readBuildList();
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("is a folder"), std::string::npos) << *problem;
+}
+
+TEST_F(HostileFiles, TheRunnerRefusesAScriptThatIsNoFile) {
+  const char* given = std::getenv("STAIRWELL");
+  const fs::path program =
+      given && *given ? fs::path(given) : fs::read_symlink("/proc/self/exe").parent_path() / "stairwell";
+  if (!fs::is_regular_file(program)) GTEST_SKIP() << "no stairwell program beside the tests";
+  for (const char* script : {"folder", "fifo.json"}) {
+    const std::string command = program.string() + " run " + (dir_ / script).string() + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << script;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << script;
+  }
+}
+
+}  // namespace
