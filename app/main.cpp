@@ -65,7 +65,7 @@ int runMain(const std::vector<std::string>& args) {
     } else if (a == "--dt") {
       auto v = next();
       double dt = 0;
-      if (!v || !parseValue(*v, dt) || dt < 0) return usage();
+      if (!v || !parseValue(*v, dt) || !(dt >= 0 && dt <= 10)) return usage();  // as the runner's dt
       options.frameSeconds = dt;
     } else if (script.empty() && (a == "-" || a[0] != '-')) {
       script = a;

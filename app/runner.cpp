@@ -64,6 +64,11 @@ int parseInt(const std::string& token, const char* what) {
   return value;
 }
 
+// A frame longer than this is no frame, and seconds beyond this no test: both would only keep
+// the runner busy (the engine runs at most a bounded number of physics steps a frame).
+constexpr double kMaxRunFrameSeconds = 10;
+constexpr double kMaxRunSeconds = 3600;
+
 double parseSeconds(const std::string& token, const char* what) {
   auto v = parseNumber(token);
   if (!v || *v < 0) throw BadCommand(std::string(what) + " must be a number of at least 0: " + token);
@@ -110,11 +115,19 @@ class Runner {
       for (int i = 0; i < n; ++i) engine_.frame(frameSeconds_);
     } else if (name == "seconds") {
       need(1, 1);
-      double target = engine_.realTime() + parseSeconds(args[1], "seconds");
+      const double seconds = parseSeconds(args[1], "seconds");
+      if (seconds > kMaxRunSeconds)
+        throw BadCommand("seconds runs at most " + std::to_string(int(kMaxRunSeconds)) +
+                         " s at a time: " + args[1]);
+      if (seconds > 0 && frameSeconds_ <= 0) throw BadCommand("seconds needs a frame time above 0 (see dt)");
+      double target = engine_.realTime() + seconds;
       while (engine_.realTime() < target - 1e-9) engine_.frame(frameSeconds_);
     } else if (name == "dt") {
       need(1, 1);
       frameSeconds_ = parseSeconds(args[1], "frame time");
+      if (frameSeconds_ > kMaxRunFrameSeconds)
+        throw BadCommand("a frame time is at most " + std::to_string(int(kMaxRunFrameSeconds)) +
+                         " s: " + args[1]);
     } else if (name == "down" || name == "up") {
       need(0, 1);
       if (args.size() == 2) engine_.input().pointerMove(centreOf(object(args[1])));

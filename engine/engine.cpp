@@ -109,6 +109,7 @@ void Engine::performPendingLoad() {
 }
 
 void Engine::frame(double realSeconds) {
+  if (!(realSeconds >= 0)) realSeconds = 0;  // NaN or negative: no time passes
   ++frameCount_;
   realTime_ += realSeconds;
   delta_ = realSeconds * timeScale_;
@@ -120,6 +121,10 @@ void Engine::frame(double realSeconds) {
         +[](Engine&, Scene& sc) { sc.runPendingStarts(); },
         +[](Engine& e, Scene&) {
           e.fixedAccumulator_ += e.delta_;
+          // However long the frame, at most so many steps: the rest of its time is let go, so a
+          // huge frame time or time scale slows the game instead of stalling it.
+          if (e.fixedAccumulator_ > kFixedStep * kMaxStepsPerFrame)
+            e.fixedAccumulator_ = kFixedStep * kMaxStepsPerFrame;
           while (e.fixedAccumulator_ >= kFixedStep - kStepSlack && !e.loadPending()) {
             e.fixedAccumulator_ -= kFixedStep;
             e.runFixedStep();
@@ -236,7 +241,8 @@ void Engine::followCameras() {
 }
 
 void Engine::setTimeScale(float scale) {
-  if (!std::isfinite(scale) || scale < 0) raise("time scale must be a number of at least 0");
+  if (!std::isfinite(scale) || scale < 0 || scale > kMaxTimeScale)
+    raise("time scale must be a number from 0 to " + formatFloat(kMaxTimeScale));
   timeScale_ = scale;
   if (tracing()) trace("timescale " + formatFloat(scale));
 }

@@ -51,6 +51,8 @@ struct EngineSetup {
 class Engine {
  public:
   static constexpr double kFixedStep = 0.02;
+  static constexpr int kMaxStepsPerFrame = 500;  // 10 s of game time in one frame at most
+  static constexpr float kMaxTimeScale = 100;
 
   explicit Engine(EngineSetup setup);
   ~Engine();
