@@ -19,6 +19,10 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr size_t kMaxControllerBytes = 4 * 1024 * 1024;
+// A loop shorter than a millisecond, or a clip played a thousand times its pace, would wrap
+// thousands of times a frame: no animation needs either.
+constexpr float kMinLoopLength = 0.001f;
+constexpr float kMaxClipSpeed = 1000;
 constexpr int kMaxControllerDepth = 16;
 
 class ControllerError : public std::runtime_error {
@@ -173,6 +177,9 @@ AnimationState readState(const Json& j, const std::string& place) {
   const std::string where = "state " + state.name;
   if (j.contains("loop")) state.loop = boolean(j["loop"], where + ", loop");
   if (j.contains("speed")) state.speed = nonNegative(j["speed"], where + ", speed");
+  if (state.speed > kMaxClipSpeed)
+    throw ControllerError(where + ", speed",
+                          "at most " + std::to_string(int(kMaxClipSpeed)) + " times its pace");
   for (const char* list : {"tracks", "events"})
     if (j.contains(list) && !j[list].is_array())
       throw ControllerError(where + ", " + list, "expected a list");
@@ -192,7 +199,8 @@ AnimationState readState(const Json& j, const std::string& place) {
   state.length = j.contains("length") ? nonNegative(j["length"], where + ", length") : lastTime;
   if (lastTime > state.length)
     throw ControllerError(where + ", length", "keys and events must lie within the clip's length");
-  if (state.loop && state.length == 0) throw ControllerError(where, "a looping clip needs a length above 0");
+  if (state.loop && state.length < kMinLoopLength)
+    throw ControllerError(where, "a looping clip needs a length of at least 0.001 s");
   return state;
 }
 

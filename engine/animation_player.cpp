@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/animator.h"
 #include "engine/components.h"
@@ -269,9 +270,13 @@ void AnimationPlayer::fireEvents(Animator& animator, double from, double to) {
       if (due(e.time) && !fireEvent(animator, e)) return;
     return;
   }
-  const int firstCycle = std::max(0, static_cast<int>(std::floor(from / state.length)));
-  const int lastCycle =
-      std::min(firstCycle + kMaxLoopsPerFrame, static_cast<int>(std::floor(to / state.length)));
+  // Counted in double and bounded before the cast: a clip time far past its length stays defined.
+  auto cycleAt = [&](double t) {
+    return static_cast<int>(
+        std::clamp(std::floor(t / state.length), 0.0, double(std::numeric_limits<int>::max() / 2)));
+  };
+  const int firstCycle = cycleAt(from);
+  const int lastCycle = std::min(firstCycle + kMaxLoopsPerFrame, cycleAt(to));
   for (int cycle = firstCycle; cycle <= lastCycle; ++cycle)
     for (const AnimationEvent& e : state.events)
       if (due(cycle * static_cast<double>(state.length) + e.time) && !fireEvent(animator, e)) return;
