@@ -311,9 +311,19 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
                      std::ostream& err) {
   std::unique_ptr<PreferenceStore> prefs;
   std::string prefsNotice;
+  Engine* running = nullptr;
   if (options.prefsFile) {
-    prefs = openPreferenceFile(*options.prefsFile,
-                               [&](const std::string& line, bool) { prefsNotice += line + "\n"; });
+    // Before the engine exists, what the file says is kept for its first log line; after, a
+    // failed save is an error line in the trace and on standard error, never a silent success.
+    prefs = openPreferenceFile(*options.prefsFile, [&](const std::string& line, bool isError) {
+      if (!running) {
+        prefsNotice += line + "\n";
+        return;
+      }
+      if (!isError) return running->log(line);
+      running->logError(line);
+      err << "stairwell run: " << line << '\n';
+    });
   } else {
     prefs = makeMemoryPreferences();
   }
@@ -325,6 +335,7 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
   setup.trace = &trace;
   setup.seed = options.seed;
   Engine engine(setup);
+  running = &engine;
   if (!prefsNotice.empty()) engine.log(prefsNotice.substr(0, prefsNotice.size() - 1));
   if (auto error = engine.readBuildList()) {
     if (std::filesystem::exists(options.scenesDir / "scene.json"))

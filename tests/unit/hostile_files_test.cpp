@@ -90,4 +90,25 @@ TEST_F(HostileFiles, TheRunnerRefusesAScriptThatIsNoFile) {
   }
 }
 
+TEST_F(HostileFiles, AFailedSaveIsAnErrorLineAndSaidOnStandardError) {
+  const char* given = std::getenv("STAIRWELL");
+  const fs::path program =
+      given && *given ? fs::path(given) : fs::read_symlink("/proc/self/exe").parent_path() / "stairwell";
+  if (!fs::is_regular_file(program)) GTEST_SKIP() << "no stairwell program beside the tests";
+  // The preference file's folder would have to be made where a file lies: every save fails.
+  std::ofstream(dir_ / "script.txt") << "load 3\nframes 2\n";
+  const fs::path scenes = fs::path(STAIRWELL_SOURCE_DIR) / "tests/scenarios/flow/progress_files";
+  const std::string command = program.string() + " run --scenes " + scenes.string() + " --prefs " +
+                              (dir_ / "small.json" / "prefs.json").string() + " " +
+                              (dir_ / "script.txt").string() + " >" + (dir_ / "out.txt").string() + " 2>" +
+                              (dir_ / "err.txt").string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  auto text = [&](const char* name) {
+    std::ifstream in(dir_ / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_NE(text("out.txt").find(" error cannot save preferences to "), std::string::npos) << text("out.txt");
+  EXPECT_NE(text("err.txt").find("cannot save preferences to "), std::string::npos) << text("err.txt");
+}
+
 }  // namespace
