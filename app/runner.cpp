@@ -1,5 +1,7 @@
 #include "app/runner.h"
 
+#include "core/json.h"
+
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -67,6 +69,7 @@ int parseInt(const std::string& token, const char* what) {
 // A frame longer than this is no frame, and seconds beyond this no test: both would only keep
 // the runner busy (the engine runs at most a bounded number of physics steps a frame).
 constexpr double kMaxRunFrameSeconds = 10;
+constexpr int kMaxListDepth = 32;
 constexpr double kMaxRunSeconds = 3600;
 
 double parseSeconds(const std::string& token, const char* what) {
@@ -82,11 +85,15 @@ Json valueFromToken(const std::string& token) {
   if (token == "false") return false;
   if (token == "null") return nullptr;
   if (!token.empty() && token[0] == '[') {
-    try {
-      return Json::parse(token);
-    } catch (const std::exception&) {
+    // Nested no deeper than a scene file may be: a deeper list would overflow the stack when
+    // it is copied or written out.
+    auto parsed = json::parse(token, {kMaxListDepth, false});
+    if (!parsed) {
+      if (parsed.problem().kind == json::ParseError::Kind::TooDeep)
+        throw BadCommand("a list nested deeper than " + std::to_string(kMaxListDepth) + " levels");
       throw BadCommand("not a list: " + token);
     }
+    return std::move(parsed.value());
   }
   int64_t i = 0;
   auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), i);
