@@ -296,7 +296,7 @@ std::shared_ptr<const AnimationController> parseAnimationController(const nlohma
 std::shared_ptr<const AnimationController> loadAnimationController(const std::filesystem::path& assetsDir,
                                                                    const std::string& path,
                                                                    std::string& error) {
-  if (!isSafeAssetPath(path)) {
+  if (!isSafeAssetPath(path) || !resolvesInside(assetsDir, path)) {
     error = "controller path \"" + path + "\" must stay under assets/";
     return nullptr;
   }

@@ -1,11 +1,23 @@
 #include "engine/assets.h"
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "audio/sound_recipe.h"
 #include "engine/services.h"
 
 namespace sw {
+
+bool resolvesInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto base = std::filesystem::weakly_canonical(folder, ec);
+  if (ec) return false;
+  const auto real = std::filesystem::weakly_canonical(folder / path, ec);
+  if (ec) return false;
+  auto [baseEnd, realAt] = std::mismatch(base.begin(), base.end(), real.begin(), real.end());
+  return baseEnd == base.end() && realAt != real.end();
+}
 
 bool isSafeAssetPath(const std::string& path) {
   if (path.empty() || path.size() > 512) return false;
@@ -63,7 +75,7 @@ std::optional<std::string> SilentAudio::clipProblem(const std::string& name) con
 bool SilentAudio::hasClip(const std::string& name) const {
   if (auto known = known_.find(name); known != known_.end()) return known->second;
   std::error_code ec;
-  const bool found = isSafeAssetPath(name) &&
+  const bool found = isSafeAssetPath(name) && resolvesInside(dir_, name + ".json") &&
                      std::filesystem::is_regular_file(std::filesystem::path(dir_) / (name + ".json"), ec);
   known_.emplace(name, found);
   return found;

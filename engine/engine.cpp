@@ -383,7 +383,8 @@ bool Engine::spriteExists(const std::string& path) {
   auto it = spriteCache_.find(path);
   if (it != spriteCache_.end()) return it->second;
   std::error_code ec;
-  bool exists = isSafeAssetPath(path) && std::filesystem::is_regular_file(setup_.assetsDir / path, ec);
+  bool exists = isSafeAssetPath(path) && resolvesInside(setup_.assetsDir, path) &&
+                std::filesystem::is_regular_file(setup_.assetsDir / path, ec);
   spriteCache_[path] = exists;
   if (!exists) warnOnce("sprite:" + path, "no sprite file " + path + ": drawing a placeholder");
   return exists;

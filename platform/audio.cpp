@@ -78,7 +78,8 @@ MixerAudio::~MixerAudio() {
 Mix_Chunk* MixerAudio::clip(const std::string& name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
   sdl::Chunk& chunk = clips_[name];
-  if (!isSafeAssetPath(name) || !hasClip(name)) return nullptr;  // the engine has warned
+  if (!isSafeAssetPath(name) || !resolvesInside(recipesDir_, name + ".json") || !hasClip(name))
+    return nullptr;  // the engine has warned
   auto recipe = loadSoundRecipe(std::filesystem::path(recipesDir_) / (name + ".json"));
   if (auto* error = std::get_if<std::string>(&recipe)) {
     log_("sound " + name + " cannot be made: " + *error);

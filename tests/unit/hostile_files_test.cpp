@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "core/read_file.h"
+#include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene_loader.h"
@@ -109,6 +110,32 @@ TEST_F(HostileFiles, AFailedSaveIsAnErrorLineAndSaidOnStandardError) {
   };
   EXPECT_NE(text("out.txt").find(" error cannot save preferences to "), std::string::npos) << text("out.txt");
   EXPECT_NE(text("err.txt").find("cannot save preferences to "), std::string::npos) << text("err.txt");
+}
+
+TEST_F(HostileFiles, AnAssetBehindASymlinkMustStayInsideItsFolder) {
+  const fs::path assets = dir_ / "assets";
+  fs::create_directories(assets / "sprites");
+  std::ofstream(assets / "sprites/real.svg") << "<svg/>";
+  std::ofstream(dir_ / "secret.svg") << "<svg/>";
+  fs::create_symlink(dir_ / "secret.svg", assets / "sprites/out.svg");
+  fs::create_symlink(assets / "sprites/real.svg", assets / "sprites/alias.svg");
+  fs::create_symlink(dir_, assets / "up");
+  struct Case {
+    const char* path;
+    bool inside;
+  } cases[] = {
+      {"sprites/real.svg", true}, {"sprites/alias.svg", true}, {"sprites/not_yet.svg", true},
+      {"sprites/out.svg", false}, {"up/secret.svg", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sw::resolvesInside(assets, c.path), c.inside) << c.path;
+  auto prefs = sw::makeMemoryPreferences();
+  sw::EngineSetup setup;
+  setup.assetsDir = assets;
+  setup.prefs = prefs.get();
+  sw::Engine engine(setup);
+  EXPECT_TRUE(engine.spriteExists("sprites/real.svg"));
+  EXPECT_FALSE(engine.spriteExists("sprites/out.svg"))
+      << "a symlink out of the assets folder is not followed";
 }
 
 }  // namespace
