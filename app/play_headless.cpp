@@ -4,6 +4,7 @@
 #include "app/play.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
+#include "flow/store_links.h"
 
 #if !defined(STAIRWELL_HAS_PLATFORM) && !defined(STAIRWELL_FRONT_MODULE)
 namespace sw {
@@ -14,6 +15,7 @@ int playGame(const PlayOptions& options) {
                             : openPreferenceFile(
                                   path, [](const std::string& line, bool) { std::cerr << line << '\n'; });
   EngineSetup setup;
+  setup.linkHosts = {std::string(store_links::kStoreHost)};
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
   setup.prefs = prefs.get();

@@ -9,6 +9,7 @@
 #ifdef STAIRWELL_HAS_PLATFORM
 #include "app/advert_bridge.h"
 #include "app/front_end.h"
+#include "flow/store_links.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/gl_probe.h"
@@ -49,6 +50,7 @@ int playInWindow(const PlayOptions& options) {
   MixerAudio audio((options.assetsDir / "sounds").string(), log);
   AdvertBridge advert;  // made before the engine, so that it outlives the engine's service
   EngineSetup setup;
+  setup.linkHosts = {std::string(store_links::kStoreHost)};
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
   setup.prefs = prefs.get();

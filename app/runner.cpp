@@ -13,6 +13,7 @@
 #include "engine/preferences.h"
 #include "engine/reflection.h"
 #include "engine/scene_loader.h"
+#include "flow/store_links.h"
 
 namespace sw {
 
@@ -336,6 +337,7 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
   }
   StreamTrace trace(out);
   EngineSetup setup;
+  setup.linkHosts = {std::string(store_links::kStoreHost)};
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
   setup.prefs = prefs.get();

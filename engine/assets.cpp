@@ -1,6 +1,8 @@
 #include "engine/assets.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include <filesystem>
 
@@ -35,18 +37,39 @@ bool isSafeAssetPath(const std::string& path) {
   return true;
 }
 
-bool isSafeLink(const std::string& address) {
-  std::string rest;
+std::optional<std::string> linkHost(const std::string& address) {
+  constexpr size_t kMaxLinkBytes = 2048;
+  if (address.size() > kMaxLinkBytes) return std::nullopt;
+  size_t at = 0;
   if (address.rfind("https://", 0) == 0)
-    rest = address.substr(8);
+    at = 8;
   else if (address.rfind("http://", 0) == 0)
-    rest = address.substr(7);
+    at = 7;
   else
-    return false;
-  if (rest.empty() || rest[0] == '/' || address.size() > 2048) return false;
-  for (unsigned char c : address)
-    if (c <= 0x20 || c == 0x7f || c == '"' || c == '\'' || c == '`' || c == '\\') return false;
-  return true;
+    return std::nullopt;
+  const size_t hostEnd = address.find_first_of("/?#", at);
+  const std::string host =
+      address.substr(at, hostEnd == std::string::npos ? std::string::npos : hostEnd - at);
+  if (host.empty() || host.front() == '.' || host.front() == '-') return std::nullopt;
+  std::string lower;
+  for (char c : host) {
+    const bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
+    if (!ok || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;  // ports, user information, IPv6
+    lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  constexpr std::string_view kPathCharacters = "-._~/?#[]@!*+,=:%&";  // & and = for a query
+  for (size_t i = host.size() + at; i < address.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(address[i]);
+    if (c >= 0x80 ||
+        !(std::isalnum(c) || kPathCharacters.find(static_cast<char>(c)) != std::string_view::npos))
+      return std::nullopt;
+  }
+  return lower;
+}
+
+bool isSafeLink(const std::string& address, const std::vector<std::string>& allowedHosts) {
+  auto host = linkHost(address);
+  return host && std::find(allowedHosts.begin(), allowedHosts.end(), *host) != allowedHosts.end();
 }
 
 bool Device::isDevelopmentBuild() const {

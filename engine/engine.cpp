@@ -371,8 +371,9 @@ void Engine::quit() {
 }
 
 void Engine::openLink(const std::string& address) {
-  if (!isSafeLink(address)) {
-    log("refused to open a link that is not a plain http or https address: " + formatString(address));
+  if (!isSafeLink(address, setup_.linkHosts)) {
+    log("refused to open a link that is not a plain http or https address of the game's: " +
+        formatString(address));
     return;
   }
   if (tracing()) trace("url " + address);

@@ -46,6 +46,7 @@ struct EngineSetup {
   TraceSink* trace = nullptr;                                       // null: no trace
   std::function<void(const std::string&, bool isError)> logOutput;  // debug log, e.g. stderr
   std::optional<unsigned> seed;
+  std::vector<std::string> linkHosts;  // the only hosts openLink opens (the game's store pages)
 };
 
 class Engine {

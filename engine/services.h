@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/view.h"
 
@@ -62,7 +63,13 @@ class TraceSink {
   virtual void event(int frame, const std::string& line) = 0;
 };
 
-// http or https with a host, no spaces or control characters.
-bool isSafeLink(const std::string& address);
+// A plain http or https address: the scheme, a host of letters, digits, '-' and '.', then a
+// path, query or fragment of the characters an address needs, and nothing a shell, a program's
+// options or a browser could read otherwise (no user information, spaces, quotes, ; | & $ ( ) < >,
+// controls or bytes past ASCII). Its host, lower-cased, or nothing.
+std::optional<std::string> linkHost(const std::string& address);
+
+// A plain address whose host is one of ALLOWED_HOSTS.
+bool isSafeLink(const std::string& address, const std::vector<std::string>& allowedHosts);
 
 }  // namespace sw

@@ -6,6 +6,9 @@
 
 namespace sw::store_links {
 
+// The host of every address below: the only host the game opens links to.
+inline constexpr std::string_view kStoreHost = "stairwell.example";
+
 // The options window's store button (OPtion_Sccc.is_Re_V).
 inline constexpr std::string_view kOptionsPage = "https://stairwell.example/store";
 // The store button beside the back-key options window (Esc_Bt_Down_Sc.is_Rw_Page).

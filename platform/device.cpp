@@ -13,8 +13,9 @@ extern char** environ;
 namespace sw {
 
 DesktopDevice::~DesktopDevice() {
-  // Link openers hand over to the browser quickly; do not leave them unreaped.
-  for (int pid : children_) waitpid(pid, nullptr, 0);
+  // Openers that are done are reaped; one that lingers is not waited for (quitting would wait
+  // with it): once the game has ended, the system reaps it.
+  reapChildren();
 }
 
 void DesktopDevice::setResolution(int width, int height, bool) { requests_.push_back({width, height}); }
@@ -40,7 +41,7 @@ void DesktopDevice::reapChildren() {
 
 int spawnLinkOpener(const std::string& address, std::string& error) {
   // Checked again here: this is the last stop before another program sees the text.
-  if (!isSafeLink(address)) {
+  if (!linkHost(address)) {
     error = "not a plain http or https address";
     return -1;
   }

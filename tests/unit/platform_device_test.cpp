@@ -38,7 +38,7 @@ class FakeOpener {
 TEST(PlatformDevice, OpensWebAddressesAsOneArgumentWithoutAShell) {
   FakeOpener opener;
   for (std::string address :
-       {"https://example.com/store?id=1&x=2", "http://example.com/$(touch%20owned);id&x=$HOME"}) {
+       {"https://example.com/store?id=1&x=2", "http://example.com/a%20b?q=%24HOME#top"}) {
     std::filesystem::remove(opener.got());
     std::string error;
     int pid = sw::spawnLinkOpener(address, error);
@@ -52,8 +52,11 @@ TEST(PlatformDevice, OpensWebAddressesAsOneArgumentWithoutAShell) {
 
 TEST(PlatformDevice, RefusesEverythingElseBeforeStartingAnything) {
   FakeOpener opener;
-  for (std::string address : {"file:///etc/passwd", "javascript:alert(1)", "https://exa mple.com",
-                              "http://a\nb", "--help", "", "ftp://example.com", "https://example.com/`id`"}) {
+  for (std::string address :
+       {"file:///etc/passwd", "javascript:alert(1)", "https://exa mple.com", "http://a\nb", "--help", "",
+        "ftp://example.com", "https://example.com/`id`", "http://example.com/$(touch%20owned);id",
+        "https://user@example.com/", "https://example.com:8080/", "https://exämple.com/",
+        "https://example.com/a|b"}) {
     std::string error;
     EXPECT_EQ(sw::spawnLinkOpener(address, error), -1) << address;
     EXPECT_FALSE(error.empty());
@@ -74,3 +77,23 @@ TEST(PlatformDevice, ResolutionRequestsAreRecordedNotApplied) {
 }
 
 }  // namespace
+
+TEST(Links, OnlyTheGamesOwnHostsAreOpened) {
+  const std::vector<std::string> store{"stairwell.example"};
+  struct Case {
+    const char* address;
+    bool opened;
+  } cases[] = {
+      {"https://stairwell.example/store", true},
+      {"https://STAIRWELL.example/store/games", true},
+      {"http://stairwell.example", true},
+      {"https://stairwell.example.evil.test/store", false},
+      {"https://localhost/store", false},
+      {"https://127.0.0.1/store", false},
+      {"https://evil.test/?next=stairwell.example", false},
+      {"https://stairwell.example@evil.test/", false},
+      {"https://stairwell.example/store;rm", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sw::isSafeLink(c.address, store), c.opened) << c.address;
+  EXPECT_FALSE(sw::isSafeLink("https://stairwell.example/store", {})) << "no host is allowed by default";
+}
