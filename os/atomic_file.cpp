@@ -1,5 +1,7 @@
 #include "os/atomic_file.h"
 
+#include <vector>
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -104,6 +106,52 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
   return {};
 }
 
+int removeStaleTemporaries(const std::filesystem::path& file,
+                           std::filesystem::file_time_type::duration olderThan) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const std::string prefix = "." + file.filename().string() + ".tmp-";
+  constexpr size_t kSuffix = 6;  // mkostemp's XXXXXX
+  const auto now = std::filesystem::file_time_type::clock::now();
+  std::error_code ec;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + kSuffix || name.rfind(prefix, 0) != 0) continue;
+    std::error_code fileEc;
+    if (!it->is_regular_file(fileEc) || now - it->last_write_time(fileEc) < olderThan || fileEc) continue;
+    if (std::filesystem::remove(it->path(), fileEc)) ++removed;
+  }
+  return removed;
+}
+
+namespace {
+
+// Makes a folder's new entry durable: a created folder is only there after a crash once the
+// folder holding it is flushed too.
+void flushFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Creates FOLDER and the missing folders above it, flushing the parent of each one made.
+std::error_code createFolders(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::vector<std::filesystem::path> missing;
+  for (auto f = folder; !f.empty() && !std::filesystem::exists(f, ec); f = f.parent_path()) {
+    missing.push_back(f);
+    if (f == f.parent_path()) break;
+  }
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return ec;
+  for (const auto& made : missing) flushFolder(made.has_parent_path() ? made.parent_path() : ".");
+  return {};
+}
+
+}  // namespace
+
 std::optional<std::string> replaceFile(const std::filesystem::path& file, const std::string& text) {
   std::optional<std::string> problem;
   const auto fail = [&](const std::string& what, int error) {
@@ -111,9 +159,7 @@ std::optional<std::string> replaceFile(const std::filesystem::path& file, const 
   };
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) {
+  if (std::error_code ec = createFolders(folder)) {
     fail("cannot create folder " + folder.string(), ec.value());
     return problem;
   }

@@ -27,6 +27,12 @@ std::filesystem::path moveAside(const std::filesystem::path& file, std::string& 
 // or the new content. Returns what failed ("cannot write X: reason"), or nothing.
 std::optional<std::string> replaceFile(const std::filesystem::path& file, const std::string& text);
 
+// Removes what killed writes of FILE left behind: its hidden temporary files (".NAME.tmp-XXXXXX")
+// older than OLDER_THAN, so that a write under way in another instance is left alone. Returns how
+// many were removed.
+int removeStaleTemporaries(const std::filesystem::path& file,
+                           std::filesystem::file_time_type::duration olderThan);
+
 // The text of an errno value.
 std::string errnoText(int error);
 

@@ -1,5 +1,7 @@
 #include "os/preferences.h"
 
+#include <chrono>
+
 #include "os/atomic_file.h"
 #include "os/data_dir.h"
 
@@ -247,6 +249,9 @@ class FilePreferences final : public PreferenceStore {
 }  // namespace
 
 std::unique_ptr<PreferenceStore> openPreferenceFile(const std::filesystem::path& file, LogSink log) {
+  // A game killed while saving leaves its temporary file: those of earlier runs go now.
+  constexpr auto kStaleAfter = std::chrono::minutes(1);
+  if (!file.empty() && file.has_filename()) removeStaleTemporaries(file, kStaleAfter);
   return std::make_unique<FilePreferences>(file, std::move(log));
 }
 

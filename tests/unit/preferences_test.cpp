@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -298,6 +299,22 @@ TEST(PreferenceFile, LeftoverTemporaryFilesAreNeverRead) {
     EXPECT_FALSE(store->hasKey("Max_Stage"));
     EXPECT_TRUE(log.lines.empty()) << log.all();
   }
+}
+
+TEST(PreferenceFile, StaleTemporaryFilesOfKilledWritesAreRemovedAtStart) {
+  TempFolder folder;
+  const fs::path file = folder.path() / "prefs.json";
+  const fs::path stale = folder.path() / ".prefs.json.tmp-a1B2c3";
+  const fs::path fresh = folder.path() / ".prefs.json.tmp-Zz9Yy8";  // another game saving now
+  const fs::path other = folder.path() / ".other.json.tmp-a1B2c3";  // not ours
+  for (const fs::path& f : {stale, fresh, other}) writeFile(f, "{}");
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(stale, anHourAgo);
+  fs::last_write_time(other, anHourAgo);
+  const auto store = openPreferenceFile(file, LogCapture().sink());
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_TRUE(fs::exists(other));
 }
 
 // Breaks writing in one way and returns the repair.
