@@ -19,7 +19,7 @@ const fs::path kSource = fs::path(__FILE__).parent_path().parent_path();
 constexpr int kPrologue = 1;
 constexpr int kLift = 5;
 constexpr double kFrame = 1.0 / 60;
-constexpr int kLiftWarmUpFrames = 180;   // the counter starts at 2.4 s
+constexpr int kLiftWarmUpFrames = 180;   // the counter starts at 1.3 s
 constexpr int kLiftFramesPerRide = 300;  // well before the doors open and the ride moves on
 
 struct Game {
