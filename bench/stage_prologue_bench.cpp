@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
@@ -51,27 +52,37 @@ void PrologueFrame(benchmark::State& state) {
   game.engine->frame(kFrame);
   auto* player = game.engine->scene()->findPath("Player").front();
   game.engine->callOperation(*player, "Player_01_Sc.is_Left_Move", nullptr);
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
     if (player->position().x < -4) player->setPosition({4, 0.9f, 0});
     game.engine->frame(kFrame);
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PrologueFrame)->Unit(benchmark::kMicrosecond);
 
 void LiftFrame(benchmark::State& state) {
   Game game;
   int framesLeft = 0;
+  long allocationsInRides = 0;  // the reloads between rides are not counted
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
     if (framesLeft == 0) {
       state.PauseTiming();
+      allocationsInRides += allocations.count();
       game.load(kLift);
       game.frames(kLiftWarmUpFrames);
+      sw::test::allocationCount = 0;
       framesLeft = kLiftFramesPerRide;
       state.ResumeTiming();
     }
     game.engine->frame(kFrame);
     --framesLeft;
   }
+  allocationsInRides += allocations.count();
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocationsInRides), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(LiftFrame)->Unit(benchmark::kMicrosecond);
 
