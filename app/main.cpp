@@ -1,4 +1,5 @@
 // stairwell [play] [--stage N] [--window WxH | --fullscreen] [--renderer software|accelerated]
+//                 [--verbose]
 // stairwell run [--scenes DIR] [--prefs FILE] [--seed N] [--dt S] SCRIPT|-
 // stairwell check [--scenes DIR]
 #include <charconv>
@@ -20,7 +21,7 @@ constexpr std::size_t kMaxScriptBytes = 256 * 1024 * 1024;
 
 int usage() {
   std::cerr << "usage: stairwell [play] [--stage N] [--window WxH | --fullscreen] [--renderer "
-               "software|accelerated]\n"
+               "software|accelerated] [--verbose]\n"
                "       stairwell run [--scenes DIR] [--prefs FILE] [--seed N] [--dt S] SCRIPT|-\n"
                "       stairwell check [--scenes DIR]\n";
   return sw::kRunBadInput;
@@ -118,6 +119,8 @@ int playMain(const std::vector<std::string>& args) {
     } else if (a == "--renderer" && i + 1 < args.size()) {
       options.renderer = args[++i];
       if (options.renderer != "software" && options.renderer != "accelerated") return usage();
+    } else if (a == "--verbose") {
+      options.verbose = true;
     } else if (a == "--scenes" && i + 1 < args.size()) {
       options.scenesDir = args[++i];
     } else {

@@ -12,7 +12,15 @@ struct PlayOptions {
   std::string renderer;  // "software", "accelerated" or empty: chosen by the game
   std::filesystem::path scenesDir = "scenes";
   std::filesystem::path assetsDir = "assets";
+  bool verbose = false;  // also print the scripts' diagnostic log lines
 };
+
+// Whether a debug log line reaches the terminal: errors and engine warnings always; the lines
+// that scripts write for their developers ("ddd", "2층닿음") only when asked for. All of them stay
+// in the trace of `stairwell run`.
+inline bool printsLogLine(const std::string& line, bool isError, bool verbose) {
+  return verbose || isError || line.rfind("warning: ", 0) == 0;
+}
 
 int playGame(const PlayOptions& options);
 

@@ -19,8 +19,8 @@ int playGame(const PlayOptions& options) {
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
   setup.prefs = prefs.get();
-  setup.logOutput = [](const std::string& line, bool isError) {
-    std::cerr << (isError ? "error: " : "") << line << '\n';
+  setup.logOutput = [verbose = options.verbose](const std::string& line, bool isError) {
+    if (printsLogLine(line, isError, verbose)) std::cerr << (isError ? "error: " : "") << line << '\n';
   };
   Engine engine(setup);
   if (auto error = engine.readBuildList()) {

@@ -56,7 +56,9 @@ int playInWindow(const PlayOptions& options) {
   setup.prefs = prefs.get();
   setup.device = &device;
   setup.audio = &audio;
-  setup.logOutput = printLog;
+  setup.logOutput = [verbose = options.verbose](const std::string& line, bool isError) {
+    if (printsLogLine(line, isError, verbose)) printLog(line, isError);
+  };
   Engine engine(setup);
   ads::AdService::of(engine).setPresenter(&advert);  // before the first scene asks for adverts
   if (auto problem = engine.readBuildList()) {

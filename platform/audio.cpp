@@ -62,6 +62,8 @@ MixerAudio::MixerAudio(std::string recipesDir, std::function<void(const std::str
   }
   open_ = true;
   allocated_ = Mix_AllocateChannels(kFirstChannels);
+  held_.assign(allocated_, false);
+  looping_.assign(allocated_, false);
 }
 
 MixerAudio::~MixerAudio() {
@@ -94,11 +96,19 @@ Mix_Chunk* MixerAudio::clip(const std::string& name) {
   return chunk.get();
 }
 
+// The lowest channel that no source of the scene holds and that is not still ringing out a
+// one-shot clip of the previous scene.
 int MixerAudio::channelFor(const SoundSource& source) {
   if (auto it = channels_.find(source.id); it != channels_.end()) return it->second;
-  int channel = static_cast<int>(channels_.size());
-  if (channel >= allocated_) allocated_ = Mix_AllocateChannels(std::max(allocated_ * 2, channel + 1));
+  int channel = 0;
+  while (channel < allocated_ && (held_[channel] || Mix_Playing(channel))) ++channel;
+  if (channel >= allocated_) {
+    allocated_ = Mix_AllocateChannels(std::max(allocated_ * 2, channel + 1));
+    held_.resize(allocated_, false);
+    looping_.resize(allocated_, false);
+  }
   channels_[source.id] = channel;
+  held_[channel] = true;
   return channel;
 }
 
@@ -109,6 +119,7 @@ void MixerAudio::play(SoundSource& source) {
   Mix_Chunk* chunk = clip(source.clip.name);
   if (!chunk) return;
   Mix_Volume(channel, mixerVolume(source.volume));
+  looping_[channel] = source.loop;
   Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
 }
 
@@ -142,10 +153,15 @@ void MixerAudio::setListenerVolume(float volume) {
   Mix_VolumeMusic(mixerVolume(volume));
 }
 
+// Loops end with the scene; a short one-shot (the click of the button that loaded the next
+// scene) rings out on its channel, which no new source takes until it has finished.
 void MixerAudio::stopAll() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  for (int channel = 0; channel < allocated_; ++channel)
+    if (looping_[channel]) Mix_HaltChannel(channel);
   channels_.clear();
+  std::fill(held_.begin(), held_.end(), false);
+  std::fill(looping_.begin(), looping_.end(), false);
 }
 
 }  // namespace sw

@@ -38,6 +38,8 @@ class MixerAudio : public SilentAudio {
   bool open_ = false;
   std::map<std::string, sdl::Chunk> clips_;  // a null chunk: the recipe could not be made
   std::map<int, int> channels_;              // sound source id -> mixer channel
+  std::vector<bool> held_;                   // by channel: a source of this scene holds it
+  std::vector<bool> looping_;                // by channel: its last clip loops
   int allocated_ = 0;
 };
 

@@ -10,7 +10,7 @@ namespace sw {
 namespace {
 constexpr int kCancelsToClose = 2;
 const char* const kOpenedLogLine = "열림";
-const char* const kWrongCodeText = "비밀번호가 틀린것 같다.";
+const char* const kWrongCodeText = "비밀번호가 틀린 것 같다.";
 const char* const kDoorOpenedText = "문이 열렸다.";
 
 void fireIfSet(const ObjectRef& target, const std::string& trigger) {

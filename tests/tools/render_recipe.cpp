@@ -1,7 +1,9 @@
 // Renders a sound recipe to a 16-bit mono WAV file so a person can listen to it.
-//   g++ -std=c++20 -I. audio/sound_recipe.cpp tests/tools/render_recipe.cpp -o render_recipe
+//   g++ -std=c++20 -I. audio/sound_recipe.cpp core/json.cpp tests/tools/render_recipe.cpp -o render_recipe
 //   ./render_recipe assets/sounds/heartbeat.json heartbeat.wav [sample rate]
-// With "--repeat N" a loop clip is written N times over, to hear the seam.
+// With "--repeat N" a loop clip is written N times over, to hear the seam. With "--volume V" the
+// printed levels are those of the clip played by a sound source of that volume (the mix target
+// is in assets/sounds/README.md).
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -31,10 +33,13 @@ int main(int argc, char** argv) {
   std::string in, out;
   int rate = 44100;
   int repeat = 1;
+  double volume = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--repeat" && i + 1 < argc) {
       repeat = std::atoi(argv[++i]);
+    } else if (arg == "--volume" && i + 1 < argc) {
+      volume = std::atof(argv[++i]);
     } else if (in.empty()) {
       in = arg;
     } else if (out.empty()) {
@@ -43,8 +48,8 @@ int main(int argc, char** argv) {
       rate = std::atoi(argv[i]);
     }
   }
-  if (in.empty() || out.empty() || repeat < 1 || repeat > 100) {
-    std::cerr << "usage: render_recipe RECIPE.json OUT.wav [RATE] [--repeat N]\n";
+  if (in.empty() || out.empty() || repeat < 1 || repeat > 100 || !(volume > 0 && volume <= 1)) {
+    std::cerr << "usage: render_recipe RECIPE.json OUT.wav [RATE] [--repeat N] [--volume V]\n";
     return 2;
   }
   auto parsed = sw::loadSoundRecipe(in);
@@ -82,11 +87,14 @@ int main(int argc, char** argv) {
 
   double peak = 0, sum = 0;
   for (std::int16_t s : clip.samples) {
-    peak = std::max(peak, std::abs(s / 32767.0));
-    sum += (s / 32767.0) * (s / 32767.0);
+    const double v = volume * s / 32767.0;
+    peak = std::max(peak, std::abs(v));
+    sum += v * v;
   }
-  std::printf("%s: %.2f s, peak %.3f, rms %.4f%s\n", out.c_str(),
-              clip.samples.size() / static_cast<double>(clip.sampleRate), peak,
-              std::sqrt(sum / clip.samples.size()), clip.loopHint ? ", loops" : "");
+  const double rms = std::sqrt(sum / clip.samples.size());
+  const auto dbfs = [](double level) { return 20 * std::log10(std::max(level, 1e-9)); };
+  std::printf("%s: %.2f s, peak %.3f (%.1f dBFS), rms %.4f (%.1f dBFS)%s\n", out.c_str(),
+              clip.samples.size() / static_cast<double>(clip.sampleRate), peak, dbfs(peak), rms, dbfs(rms),
+              clip.loopHint ? ", loops" : "");
   return 0;
 }

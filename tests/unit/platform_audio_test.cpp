@@ -61,6 +61,28 @@ TEST(PlatformAudio, EachSourcePlaysOnItsOwnChannel) {
   EXPECT_TRUE(log.empty()) << log.front();
 }
 
+// The click of a button that loads a scene must not be cut by the load: one-shots ring out on
+// their channel and the next scene's sources play elsewhere; loops end with the scene.
+TEST(PlatformAudio, SceneEndStopsLoopsAndLetsOneShotsRingOut) {
+  ScopedAudioDriver driver("dummy");
+  sw::MixerAudio audio(kRecipes, [](const std::string&) {});
+  if (!audio.deviceOpen()) GTEST_SKIP() << "no audio device here";
+  Source drone("drone_stairwell", true), sting("death_sting");
+  audio.play(drone.s);
+  audio.play(sting.s);
+  audio.stopAll();
+  EXPECT_FALSE(audio.isPlaying(drone.s));
+  EXPECT_FALSE(audio.isPlaying(sting.s));  // no longer a source of the running scene
+  Source next("drone_apartment", true), step("footstep");
+  audio.play(next.s);
+  audio.play(step.s);
+  EXPECT_TRUE(audio.isPlaying(next.s));
+  EXPECT_TRUE(audio.isPlaying(step.s));
+  int playing = 0;
+  for (int channel = 0; channel < 8; ++channel) playing += Mix_Playing(channel) != 0;
+  EXPECT_EQ(playing, 3);  // the sting is still sounding beside the new scene's two
+}
+
 TEST(PlatformAudio, NoDeviceMeansSilenceAndOneLogLine) {
   ScopedAudioDriver driver("no_such_driver");
   std::vector<std::string> log;

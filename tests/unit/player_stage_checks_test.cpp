@@ -90,4 +90,21 @@ TEST(PlayerStageChecks, StagesWithEveryPanelAndClipPass) {
     EXPECT_EQ(problemsOf(kSource / "tests/scenarios/player" / dir), std::vector<std::string>{}) << dir;
 }
 
+// The keypad found dead after she steps out of the door beside it: every arming area that
+// shares, where she stands, her reach with another area is reported, and nothing else.
+TEST(PlayerStageChecks, ArmingAreasOverlappingAnotherWhereSheStandsAreReported) {
+  const std::string tail =
+      "; stepping out of that one there switches the tap surface off (keep them at least her width apart)";
+  const std::vector<std::string> expected = {
+      "rooms.json: object KeyPad, component TriggerArea, field size: the \"KeyPad\" area overlaps, where "
+      "Girl "
+      "stands, the area of Door" +
+          tail,
+      "rooms.json: object Button, component TriggerArea, field size: the \"Ev_Bt\" area overlaps, where Girl "
+      "stands, the area of Draught" +
+          tail,
+  };
+  EXPECT_EQ(problemsOf(kSource / "tests/scenarios/player/armed_area_check"), expected);
+}
+
 }  // namespace

@@ -685,7 +685,7 @@ TEST(SoundAssets, EveryClipTheGameUsesExistsAndSounds) {
                                         "item_pickup",     "keypad_beep",     "keypad_ok",   "keypad_wrong",
                                         "monster_breath",  "monster_scream",  "heartbeat",   "death_sting",
                                         "drone_apartment", "drone_stairwell", "ui_click",    "page_turn",
-                                        "switch_click",    "fade_whoosh"};
+                                        "switch_click",    "fade_whoosh",     "music_title", "music_select"};
   for (const std::string& name : needed) {
     auto it = clips.find(name);
     if (it == clips.end()) {
@@ -715,12 +715,32 @@ TEST(SoundAssets, QuietByDefaultWithTheDeathStingLoudest) {
     EXPECT_LT(peakBetween(clip, 0, 1e9), stingPeak * 0.8) << name;
     EXPECT_LT(loudness(clip), stingLoudness * 0.8) << name;
   }
-  for (const std::string name : {"drone_apartment", "drone_stairwell"}) {
+  for (const std::string name : {"drone_apartment", "drone_stairwell", "music_title", "music_select"}) {
     ASSERT_TRUE(clips.count(name)) << name;
     const SynthesizedClip& drone = clips.at(name);
     EXPECT_TRUE(drone.loopHint) << name;
     EXPECT_GE(drone.samples.size(), 4u * drone.sampleRate) << name << " should last seconds";
     EXPECT_LT(loudness(drone), 0.1) << name << " is a background, not an event";
+  }
+}
+
+// The mix of assets/sounds/README.md: every scene's drone or music (drone_*, music_*, played at
+// 0.9) near -28 dBFS RMS, effects (played at 1.0) peaking at most -6 dBFS, the sting near -1 dBFS.
+TEST(SoundAssets, EveryClipMeetsTheMixTarget) {
+  const auto dbfs = [](double level) { return 20 * std::log10(std::max(level, 1e-9)); };
+  const auto rmsOf = [](const SynthesizedClip& clip) {
+    return rmsBetween(clip, 0, clip.samples.size() / static_cast<double>(clip.sampleRate));
+  };
+  constexpr double kMusicVolume = 0.9;
+  for (const auto& [name, clip] : renderAllAssets()) {
+    const double peak = dbfs(peakBetween(clip, 0, 1e9));
+    if (name.rfind("drone_", 0) == 0 || name.rfind("music_", 0) == 0) {
+      EXPECT_NEAR(dbfs(kMusicVolume * rmsOf(clip)), -28, 3) << name << " RMS, as played";
+    } else if (name == "death_sting") {
+      EXPECT_NEAR(peak, -1, 1) << name;
+    } else {
+      EXPECT_LE(peak, -6) << name << " peak";
+    }
   }
 }
 
