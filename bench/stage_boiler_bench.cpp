@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void BoilerFrame(benchmark::State& state) {
   player.setPosition({-3, 0.9f, 0});
   game.engine->callOperation(player, "Player_Sc.is_Left_Move", nullptr);
   for (int i = 0; i < 30; ++i) game.engine->frame(1.0 / 60);
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
     // Keep her walking in the left half of the room and the creature lunging from the right,
     // never reaching her.
@@ -58,6 +60,8 @@ void BoilerFrame(benchmark::State& state) {
     if (creature.position().x < player.position().x + 3) creature.setPosition({6.8f, 1, 0.3f});
     game.engine->frame(1.0 / 60);
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BoilerFrame)->Unit(benchmark::kMicrosecond);
 
