@@ -57,6 +57,7 @@ void registerBuiltinTypes(TypeRegistry& registry) {
           .field("min", &Slider::minValue)
           .field("max", &Slider::maxValue)
           .field("wholeNumbers", &Slider::wholeNumbers)
+          .field("interactable", &Slider::interactable)
           .property<float>("value", &Slider::value, &Slider::setValue));
   add(ComponentClass<InputField>("InputField")
           .property<std::string>("text", &InputField::text, &InputField::setText)

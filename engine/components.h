@@ -115,6 +115,7 @@ class Slider : public Component {
  public:
   float minValue = 0, maxValue = 1;
   bool wholeNumbers = false;
+  bool interactable = true;  // false: a gauge the player reads but cannot drag
   float value() const { return value_; }
   void setValue(float v);  // kept within [min, max] (and rounded for whole numbers)
   void initValue(float v) { value_ = v; }

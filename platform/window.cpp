@@ -88,7 +88,7 @@ Slider* sliderAt(Engine& engine, float x, float y) {
   for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
     Rect& r = **it;
     auto* slider = r.gameObject().tryComponent<Slider>();
-    if (!slider || !shownRect(*slider) || !r.underCanvas()) continue;
+    if (!slider || !slider->interactable || !shownRect(*slider) || !r.underCanvas()) continue;
     if (r.screenBox().contains(x, y)) return slider;
   }
   return nullptr;

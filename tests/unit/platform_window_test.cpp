@@ -231,3 +231,55 @@ TEST(PlatformWindow, AnAdvertTakesThePointerAndOnlyItsSkipButtonOrBackEndsIt) {
 }
 
 }  // namespace
+
+const char* kGaugeScene = R"({ "objects": [
+  { "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "Volume", "components": [ { "type": "Rect", "pos": [0, 200], "size": [400, 60] },
+        { "type": "Slider", "min": 0, "max": 100, "value": 50 } ] },
+    { "name": "Gauge", "components": [ { "type": "Rect", "pos": [0, -200], "size": [400, 60] },
+        { "type": "Slider", "min": 0, "max": 100, "value": 50, "interactable": false } ] } ] } ] })";
+
+void pushDrag(int fromX, int toX, int y) {
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.state = SDL_PRESSED;
+  down.button.x = fromX;
+  down.button.y = y;
+  SDL_PushEvent(&down);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = toX;
+  motion.motion.y = y;
+  SDL_PushEvent(&motion);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  up.button.state = SDL_RELEASED;
+  up.button.x = toX;
+  SDL_PushEvent(&up);
+}
+
+// A gauge that the game moves (a pressure gauge, a generator bar) is read, not dragged.
+TEST(PlatformWindow, OnlyInteractableSlidersFollowADrag) {
+  WindowRig rig({720, 1280});
+  if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
+  ASSERT_TRUE(rig.f.load(kGaugeScene));
+  auto& scene = *rig.f.engine->scene();
+  auto& volume = scene.findPath("UI/Volume")[0]->component<sw::Slider>();
+  auto& gauge = scene.findPath("UI/Gauge")[0]->component<sw::Slider>();
+  int frames = 0;
+  rig.f.engine->onFrameEnd = [&] {
+    switch (++frames) {
+      case 1:
+        pushDrag(360, 540, 440);  // the volume, from its middle to three quarters
+        pushDrag(360, 540, 840);  // the gauge, the same way
+        break;
+      case 3:
+        rig.device.quit();
+        break;
+    }
+  };
+  rig.window->run(*rig.f.engine, rig.device, nullptr);
+  EXPECT_NEAR(volume.value(), 95, 0.5);
+  EXPECT_EQ(gauge.value(), 50);
+}
