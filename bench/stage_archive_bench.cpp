@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
@@ -48,11 +49,14 @@ void ArchiveFrame(benchmark::State& state) {
   game.engine->callOperation(game.find("Cabinet"), "Cabinet_Main_Sc.is_Box_On", nullptr);
   auto& player = game.find("Player");
   game.engine->callOperation(player, "Player_Sc.is_Right_Move", nullptr);
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
     // Keep her on the ground floor, walking, whatever the frames before did.
     if (player.position().x > 4) player.setPosition({-6, 0.9f, 0});
     game.engine->frame(1.0 / 60);
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ArchiveFrame)->Unit(benchmark::kMicrosecond);
 
