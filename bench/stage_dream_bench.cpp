@@ -1,6 +1,6 @@
 // The dream, headless: one frame in the long corridor with the girl walking while the door that
-// reaches out goes through its rest, warning and reach, and loading the dream from its file to its
-// first frame.
+// reaches out goes through its rest, warning and reach, one in the watcher's room while the face
+// looks, and loading the dream from its file to its first frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
@@ -47,12 +48,32 @@ void DreamFrame(benchmark::State& state) {
   game.engine->callOperation(*scene.findPath("Views/Cam2").front(), "GameObject.SetActive", true);
   player->setPosition({11.7f, 0.9f, 0});
   game.engine->callOperation(*player, "Player_Sc.is_Right_Move", nullptr);
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
     if (player->position().x > 12.6f) player->setPosition({11.7f, 0.9f, 0});
     game.engine->frame(1.0 / 60);
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(DreamFrame)->Unit(benchmark::kMicrosecond);
+
+// The watcher's room: the face sleeps, wakes and looks, its three gaze areas coming and going,
+// while she stands hidden behind the first pillar.
+void DreamWatcherFrame(benchmark::State& state) {
+  Game game;
+  game.load(kDream);
+  game.engine->frame(1.0 / 60);
+  auto& scene = *game.engine->scene();
+  game.engine->callOperation(*scene.findPath("Views/Cam0").front(), "GameObject.SetActive", false);
+  game.engine->callOperation(*scene.findPath("Views/Cam4").front(), "GameObject.SetActive", true);
+  scene.findPath("Player").front()->setPosition({27.6f, 0.9f, 0});
+  sw::test::AllocationScope allocations;
+  for (auto _ : state) game.engine->frame(1.0 / 60);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(DreamWatcherFrame)->Unit(benchmark::kMicrosecond);
 
 void DreamLoad(benchmark::State& state) {
   Game game;
