@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "engine/animation.h"
 #include "engine/animator.h"
 #include "engine/checks.h"
+#include "engine/engine.h"
 #include "flow/Fade_Sc.h"
 #include "player/Memo_Sc.h"
 #include "player/Player_Sc.h"
@@ -122,6 +124,21 @@ void checkSharedPanels(const CheckContext& c, const Hub& h) {
 
 // ---- Contacts ----
 
+// Nothing but the dream event's own animation brings the character back from the hold state a
+// dream death leaves her in: a controller that never takes "is_Reset" holds her for good.
+void checkDreamReset(const CheckContext& c, GameObject& dream) {
+  auto* animator = dream.tryComponent<Animator>();
+  if (!animator || animator->controllerPath().empty()) return;
+  std::string error;
+  auto controller = loadAnimationController(c.engine().assetsDir(), animator->controllerPath(), error);
+  if (!controller) return;  // the scene loader reports unreadable controllers
+  for (const AnimationTransition& transition : controller->transitions)
+    if (transition.trigger == "is_Reset") return;
+  c.problem({dream, "Animator", "controller"},
+            animator->controllerPath() +
+                " takes no \"is_Reset\": a death in the dream would hold the character for good");
+}
+
 void checkContactObjects(const CheckContext& c, const Hub& h) {
   const Player_Sc& hub = *h.hub;
   const Place at{*h.player, "Player_Sc"};
@@ -139,7 +156,8 @@ void checkContactObjects(const CheckContext& c, const Hub& h) {
     if (hub.is_Dream)
       if (GameObject* dream = c.requireSet(at.with("is_Dream_Evnet"), hub.is_Dream_Evnet,
                                            "a dream stage resets it on an \"is_Dead\" area"))
-        c.requireComponent<Animator>(at.with("is_Dream_Evnet"), *dream, "animator");
+        if (c.requireComponent<Animator>(at.with("is_Dream_Evnet"), *dream, "animator"))
+          checkDreamReset(c, *dream);
   }
   if (c.hasAreaTagged("KeyPad") || c.hasAreaTagged("Ev_Bt")) {
     GameObject* surface = c.scene().findWithTag("Obj_Manager");

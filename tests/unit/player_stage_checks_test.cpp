@@ -76,6 +76,8 @@ TEST(PlayerStageChecks, ReportsEachMissingClipAndObjectWithItsPlace) {
       "missing_objects.json: object Girl, component Player_Sc, field Audio_List: clip 2 is played (by "
       "Killer) but the "
       "list holds 2",
+      "dream_reset.json: object DreamEvent, component Animator, field controller: anim/popup.json takes no "
+      "\"is_Reset\": a death in the dream would hold the character for good",
   };
   // Other subsystems check the same stages, so their lines may come in between; clean.json, the
   // first scene of the list, holds every panel and clip it uses and has no line at all.
