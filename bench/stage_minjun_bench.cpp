@@ -36,7 +36,9 @@ struct Storeroom {
     if (auto problem = engine->loadSceneNow(kStoreroom)) throw std::runtime_error(*problem);
   }
   sw::GameObject& object(const char* path) { return *engine->scene()->findPath(path).front(); }
-  void call(const char* path, const char* operation) { engine->callOperation(object(path), operation, nullptr); }
+  void call(const char* path, const char* operation) {
+    engine->callOperation(object(path), operation, nullptr);
+  }
 };
 
 void StoreroomFollowFrame(benchmark::State& state) {
