@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
+#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
@@ -48,11 +49,14 @@ void StoreroomFollowFrame(benchmark::State& state) {
   room.call("StageUI/Switch", "ChaChange_Bt.is_Sub_Player_Follow");
   room.call("Player", "Player_Sc.is_Left_Move");
   auto& girl = room.object("Player");
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
     // Keep her walking left across the storeroom, far enough ahead that he keeps following.
     if (girl.position().x < -7.5f) girl.setPosition({-1.5f, 0.9f, 0});
     room.engine->frame(1.0 / 60);
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(StoreroomFollowFrame)->Unit(benchmark::kMicrosecond);
 
@@ -64,15 +68,23 @@ void StoreroomCrawlFrame(benchmark::State& state) {
   auto& boy = room.object("MinJun");
   auto& girl = room.object("Player");
   girl.setPosition({0, 0.9f, 0});  // she holds the fan still
+  sw::test::AllocationScope allocations;
   for (auto _ : state) {
-    // Back to the duct's mouth each time he is nearly through, crawling again.
+    // Back to the duct's mouth each time he is nearly through, crawling again; the reset is
+    // neither timed nor counted.
     if (boy.position().x > 3.4f || boy.position().x < 1.6f) {
+      state.PauseTiming();
+      sw::test::countingAllocations = false;
       boy.setPosition({1.7f, 0.6f, 0});
       room.engine->frame(1.0 / 60);
       room.call("MinJun", "Playaer_02_Sc.is_Right_Move");
+      sw::test::countingAllocations = true;
+      state.ResumeTiming();
     }
     room.engine->frame(1.0 / 60);
   }
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(StoreroomCrawlFrame)->Unit(benchmark::kMicrosecond);
 
