@@ -72,14 +72,14 @@ void StoreroomCrawlFrame(benchmark::State& state) {
   for (auto _ : state) {
     // Back to the duct's mouth each time he is nearly through, crawling again; the reset is
     // neither timed nor counted.
-    if (boy.position().x > 3.4f || boy.position().x < 1.6f) {
-      state.PauseTiming();
+    if (boy.position().x > 3.4f || boy.position().x < 1.7f) {
       sw::test::countingAllocations = false;
-      boy.setPosition({1.7f, 0.6f, 0});
+      state.PauseTiming();
+      boy.setPosition({1.75f, 0.6f, 0});  // clear of the fear zone by the duct
       room.engine->frame(1.0 / 60);
       room.call("MinJun", "Playaer_02_Sc.is_Right_Move");
-      sw::test::countingAllocations = true;
       state.ResumeTiming();
+      sw::test::countingAllocations = true;
     }
     room.engine->frame(1.0 / 60);
   }
