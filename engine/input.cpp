@@ -52,7 +52,7 @@ Vec2 Input::queuedPointer() const {
 
 void Input::sceneChanged() {
   pressedButton_ = nullptr;
-  keyButton_ = nullptr;
+  keyButtons_.clear();
   dragged_ = nullptr;
 }
 
@@ -135,17 +135,17 @@ void Input::keyDown(Engine& engine, Scene& scene, const std::string& name) {
     Button* b = r->gameObject().tryComponent<Button>();
     if (!b || b->key != name || !shown(*b)) continue;
     b->pressed = true;
-    keyButton_ = b;
-    keyButtonKey_ = name;
+    keyButtons_[name] = b;
     fire(engine, *b, b->onPress, "onPress");
     return;
   }
 }
 
 void Input::keyUp(Engine& engine, Scene&, const std::string& name) {
-  Button* b = keyButton_;
-  if (!b || keyButtonKey_ != name) return;
-  keyButton_ = nullptr;
+  auto held = keyButtons_.find(name);
+  if (held == keyButtons_.end()) return;
+  Button* b = held->second;
+  keyButtons_.erase(held);
   b->pressed = false;
   fire(engine, *b, b->onRelease, "onRelease");
   if (engine.loadPending()) return;

@@ -2,6 +2,7 @@
 // Pointer and keys. Events are queued by the window or the command runner and dispatched in
 // the input phase of the next frame: UI buttons first, then world taps, drags and releases.
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 
@@ -54,8 +55,9 @@ class Input {
   bool down_ = false;
   bool downThisFrame_ = false;
   Button* pressedButton_ = nullptr;
-  Button* keyButton_ = nullptr;
-  std::string keyButtonKey_;
+  // The button each held key pressed: holding one key while another comes and goes must still
+  // release the first one's button when its key is let go.
+  std::map<std::string, Button*> keyButtons_;
   GameObject* dragged_ = nullptr;
   std::set<std::string> pressed_, held_;
 };

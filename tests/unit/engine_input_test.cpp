@@ -191,5 +191,36 @@ TEST(Pointer, DeactivatedWhileDraggedGetsNoDragOrRelease) {
   EXPECT_EQ(f.take(), (Lines{"2 log item tap", "2 log item drag", "2 active Item false"}));
 }
 
+const char* kKeyStage = R"({ "objects": [
+  { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
+  { "name": "Item", "components": [ { "type": "TapWitness", "label": "item" } ] },
+  { "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "Walk", "components": [ { "type": "Rect", "pos": [-200, -500], "size": [100, 100] },
+          { "type": "Button", "key": "right",
+            "onPress": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "walk press" } ],
+            "onRelease": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "walk release" } ] } ] },
+      { "name": "Switch", "components": [ { "type": "Rect", "pos": [200, -500], "size": [100, 100] },
+          { "type": "Button", "key": "tab",
+            "onRelease": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "switch release" } ],
+            "onClick": [ { "target": "@Item", "call": "TapWitness.Say", "arg": "switch click" } ] } ] } ] } ] })";
+
+// A key pressed and let go while another is held leaves the first one's button held until its
+// own key comes up (walking while switching character must end when the walk key does).
+TEST(Keys, EachHeldKeyReleasesItsOwnButton) {
+  EngineFixture f;
+  f.loadOrFail(kKeyStage);
+  f.frames(1);
+  f.take();
+  f.engine().input().key("right", true);
+  f.frames(1);
+  f.engine().input().key("tab", true);
+  f.engine().input().key("tab", false);
+  f.frames(1);
+  f.engine().input().key("right", false);
+  f.frames(1);
+  EXPECT_EQ(f.take(), (Lines{"2 log item walk press", "3 log item switch release", "3 log item switch click",
+                             "4 log item walk release"}));
+}
+
 }  // namespace
 }  // namespace sw
