@@ -14,9 +14,11 @@ void Boss_Tally_Sc::onUpdate() {
   if (is_Done) return;
   Player_Sc& hub = Player->component<Player_Sc>();
   if (hub.Break_Alcol < Need_Count) return;
+  // The boss is reached first: without one nothing is decided and the next frame tries again.
+  Animator& boss = Boss->component<Animator>();
   is_Done = true;
   hub.Kill_Boss = true;
-  Boss->component<Animator>().SetTrigger(Anim_Text);
+  boss.SetTrigger(Anim_Text);
   if (!Clear_Text.empty()) hub.is_PopUP(Clear_Text);
 }
 
