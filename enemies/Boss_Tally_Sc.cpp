@@ -1,5 +1,6 @@
 #include "enemies/Boss_Tally_Sc.h"
 
+#include "enemies/enemy_checks.h"
 #include "engine/animator.h"
 #include "engine/reflection.h"
 #include "player/Player_Sc.h"
@@ -28,6 +29,7 @@ const Registration bossTallyRegistration = ComponentClass<Boss_Tally_Sc>("Boss_T
                                                .field("Boss", &Boss_Tally_Sc::Boss)
                                                .field("Anim_Text", &Boss_Tally_Sc::Anim_Text)
                                                .field("Clear_Text", &Boss_Tally_Sc::Clear_Text)
-                                               .field("is_Done", &Boss_Tally_Sc::is_Done);
+                                               .field("is_Done", &Boss_Tally_Sc::is_Done)
+                                               .check(enemy_checks::kTallyRule, enemy_checks::checkTally);
 
 }  // namespace sw
