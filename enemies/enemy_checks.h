@@ -6,6 +6,7 @@
 
 namespace sw {
 
+class Boss_Tally_Sc;
 class CheckContext;
 class Enemy_001_Sc;
 class Enemy_Move_Sc;
@@ -17,11 +18,14 @@ namespace enemy_checks {
 
 inline const std::string kChaseRule = "enemies.chasing";
 inline const std::string kRule = "enemies.lunging_and_scripted";
+inline const std::string kTallyRule = "enemies.bottle_tally";
 
 void checkChaser(CheckContext& context, const GameObject& object, const Enemy_Move_Sc& enemy);
 void checkLunger(CheckContext& context, const GameObject& object, const Enemy_001_Sc& enemy);
 void checkPursuer(CheckContext& context, const GameObject& object, const RaRa_Sc& pursuer);
 void checkBossList(CheckContext& context, const GameObject& object, const Last_Boss_List_Sc& list);
+// Rule "enemies.bottle_tally": the keeper's tally can be reached and tells its boss.
+void checkTally(CheckContext& context, const GameObject& object, const Boss_Tally_Sc& tally);
 
 }  // namespace enemy_checks
 

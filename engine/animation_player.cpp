@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/animator.h"
 #include "engine/components.h"
@@ -285,7 +286,8 @@ void AnimationPlayer::fireEvents(Animator& animator, double from, double to) {
 bool AnimationPlayer::fireEvent(Animator& animator, const AnimationEvent& event) {
   GameObject& object = animator.gameObject();
   Engine& engine = animator.engine();
-  const std::string typeName = event.call.substr(0, event.call.find('.'));
+  // A view, not a copy: class names longer than the short-string buffer would allocate per event.
+  const std::string_view typeName = std::string_view(event.call).substr(0, event.call.find('.'));
   const Component* named = &animator;
   for (auto& c : object.components())
     if (c->typeName() == typeName) named = c.get();

@@ -66,13 +66,18 @@ void requireTriggerArea(const CheckContext& c, const GameObject& object, const s
 
 // ---- The second character and the switch ----
 
-void checkSecondCharacter(const CheckContext& c, GameObject& object, const Playaer_02_Sc& second) {
+// The camera rigs matter only where a switch hands control over; a stage in which the second
+// character only follows the first has no switch and needs none.
+void checkSecondCharacter(const CheckContext& c, GameObject& object, const Playaer_02_Sc& second,
+                          bool switchable) {
   requireSet(c, object, "Playaer_02_Sc", {{"left_pp", &second.left_pp}, {"right_pp", &second.right_pp}},
              "its x is read on the first frame");
-  requireRig(c, object, "Playaer_02_Sc", "cine_camera01", second.cine_camera01,
-             "handing control back switches to it");
-  requireRig(c, object, "Playaer_02_Sc", "cine_camera02", second.cine_camera02,
-             "handing control over switches to it");
+  if (switchable) {
+    requireRig(c, object, "Playaer_02_Sc", "cine_camera01", second.cine_camera01,
+               "handing control back switches to it");
+    requireRig(c, object, "Playaer_02_Sc", "cine_camera02", second.cine_camera02,
+               "handing control over switches to it");
+  }
   if (!object.tryComponent<Animator>())
     c.problem({object, "Animator", ""}, "the second character has no animator for its walk and crawl");
   GameObject* first = c.scene().findWithTag("Player");
@@ -113,9 +118,12 @@ void checkSwitch(const CheckContext& c, GameObject& object, const ChaChange_Bt& 
 void checkSecondCharacterStage(const CheckContext& c) {
   const auto seconds = scriptsOf<Playaer_02_Sc>(c.scene());
   const auto switches = scriptsOf<ChaChange_Bt>(c.scene());
-  for (const auto& [object, second] : seconds) checkSecondCharacter(c, *object, *second);
+  // A follower that starts in follow mode can run a whole stage without ever being switched to.
+  bool followsOnly = switches.empty() && !seconds.empty();
+  for (const auto& [object, second] : seconds) followsOnly = followsOnly && second->is_Auto_Move;
+  for (const auto& [object, second] : seconds) checkSecondCharacter(c, *object, *second, !followsOnly);
   for (const auto& [object, button] : switches) checkSwitch(c, *object, *button);
-  if (!seconds.empty() && switches.empty())
+  if (!seconds.empty() && switches.empty() && !followsOnly)
     c.problem({*seconds.front().first, "Playaer_02_Sc", "Cha_Change_Bt"},
               "the stage has a second character but no ChaChange_Bt to switch to it");
   for (const auto& [object, marker] : scriptsOf<Player_Fallow_Sc>(c.scene())) {

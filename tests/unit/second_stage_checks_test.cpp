@@ -101,4 +101,12 @@ TEST(SecondCharacterStageChecks, CompleteStagesPassEveryCheck) {
   }
 }
 
+// A second character that only follows needs neither a switch nor camera rigs.
+TEST(SecondCharacterStageChecks, FollowerNeedsNoSwitch) {
+  for (const std::string& p : sw::checkStages(kFixtures, kSource / "assets")) {
+    if (p.find("follower.json") == std::string::npos) continue;
+    EXPECT_EQ(p.find("Playaer_02_Sc"), std::string::npos) << p;
+  }
+}
+
 }  // namespace
