@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/controls.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/reflection.h"
@@ -159,6 +160,30 @@ class Runner {
       if (args.size() == 2 || args[2] == "down") engine_.input().key(args[1], true);
       if (args.size() == 2 || args[2] == "up") engine_.input().key(args[1], false);
       if (args.size() == 3 && args[2] != "down" && args[2] != "up") throw BadCommand("key NAME down|up");
+    } else if (name == "keyboard") {
+      need(1, 2);
+      auto code = keyCodeByName(args[1]);
+      if (!code) throw BadCommand("no key named " + args[1]);
+      pressAndRelease(args, [&](bool down) { engine_.input().keyboardKey(*code, down); }, "keyboard KEY down|up");
+    } else if (name == "pad") {
+      need(1, 3);
+      if (args[1] == "axis") {
+        need(3, 3);
+        auto axis = padAxisByName(args[2]);
+        auto value = parseNumber(args[3]);
+        if (!axis) throw BadCommand("no gamepad axis named " + args[2]);
+        if (!value || *value < -1 || *value > 1) throw BadCommand("an axis value lies from -1 to 1: " + args[3]);
+        engine_.input().padAxis(*axis, float(*value));
+      } else {
+        need(1, 2);
+        auto button = padButtonByName(args[1]);
+        if (!button) throw BadCommand("no gamepad button named " + args[1]);
+        pressAndRelease(args, [&](bool down) { engine_.input().padButton(*button, down); }, "pad BUTTON down|up");
+      }
+    } else if (name == "focus") {
+      need(0, 0);
+      Button* focused = engine_.input().menuFocus().shownFocus(scene());
+      engine_.trace(std::string("focus = ") + (focused ? focused->gameObject().path() : "none"));
     } else if (name == "type") {
       need(2, 2);
       auto* field = object(args[1]).tryComponent<InputField>();
@@ -209,6 +234,14 @@ class Runner {
     if (found.empty()) throw BadCommand(path + " names no object");
     if (found.size() > 1) throw BadCommand(path + " names " + std::to_string(found.size()) + " objects");
     return *found.front();
+  }
+
+  // ARGS[2] is down or up; without it, down and then up.
+  template <class F>
+  static void pressAndRelease(const std::vector<std::string>& args, F&& press, const char* usage) {
+    if (args.size() == 3 && args[2] != "down" && args[2] != "up") throw BadCommand(usage);
+    if (args.size() == 2 || args[2] == "down") press(true);
+    if (args.size() == 2 || args[2] == "up") press(false);
   }
 
   Vec2 centreOf(GameObject& o) {

@@ -67,7 +67,9 @@ void registerBuiltinTypes(TypeRegistry& registry) {
           .field("onClick", &Button::onClick)
           .field("onPress", &Button::onPress)
           .field("onRelease", &Button::onRelease)
-          .field("key", &Button::key));
+          .field("key", &Button::key)
+          .field("focusable", &Button::focusable)
+          .field("cancel", &Button::cancel));
 }
 
 }  // namespace sw

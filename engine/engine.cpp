@@ -35,6 +35,7 @@ Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
   device_ = setup_.device ? setup_.device : ownDevice_.get();
   audio_ = setup_.audio ? setup_.audio : ownAudio_.get();
   random_.seed(setup_.seed ? *setup_.seed : clockSeed());
+  input_.bindings().load(*setup_.prefs);
 }
 
 Engine::~Engine() { scene_.reset(); }

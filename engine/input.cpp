@@ -1,5 +1,8 @@
 #include "engine/input.h"
 
+#include <cmath>
+
+#include "engine/button_press.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -7,8 +10,10 @@
 
 namespace sw {
 
+bool shownComponent(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
+
 namespace {
-bool shown(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
+bool shown(const Component& c) { return shownComponent(c); }
 
 void fire(Engine& engine, Button& button, const std::vector<Binding>& bindings, const char* callback) {
   for (const Binding& b : bindings) {
@@ -43,6 +48,18 @@ const Rect* topmostRect(Scene& scene, Vec2 screen) {
 }
 }  // namespace
 
+void pressButton(Engine& engine, Button& button) {
+  button.pressed = true;
+  fire(engine, button, button.onPress, "onPress");
+}
+
+void releaseButton(Engine& engine, Button& button) {
+  button.pressed = false;
+  fire(engine, button, button.onRelease, "onRelease");
+  if (engine.loadPending()) return;
+  if (shown(button)) fire(engine, button, button.onClick, "onClick");
+}
+
 Vec2 Input::queuedPointer() const {
   Vec2 p = pointer_;
   for (auto& e : events_)
@@ -54,6 +71,7 @@ void Input::sceneChanged() {
   pressedButton_ = nullptr;
   keyButtons_.clear();
   dragged_ = nullptr;
+  focus_.sceneChanged();
 }
 
 void Input::dispatch(Engine& engine, Scene& scene) {
@@ -65,9 +83,11 @@ void Input::dispatch(Engine& engine, Scene& scene) {
         pointer_ = e.screen;
         break;
       case Kind::Down:
+      case Kind::WorldDown:
         if (!down_) {
           down_ = true;
-          down(engine, scene);
+          if (e.kind == Kind::Down) focus_.hide();
+          down(engine, scene, e.kind == Kind::WorldDown);
         }
         break;
       case Kind::Up:
@@ -85,6 +105,12 @@ void Input::dispatch(Engine& engine, Scene& scene) {
       case Kind::KeyUp:
         if (held_.erase(e.key)) keyUp(engine, scene, e.key);
         break;
+      case Kind::Physical:
+        physical(engine, scene, e.code, e.value > 0);
+        break;
+      case Kind::Axis:
+        axis(engine, scene, PadAxis(e.code), e.value);
+        break;
     }
     if (engine.loadPending()) return;
   }
@@ -92,14 +118,14 @@ void Input::dispatch(Engine& engine, Scene& scene) {
     engine.forEachScript(*dragged_, "drag", [](Script& s) { s.onDrag(); });
 }
 
-void Input::down(Engine& engine, Scene& scene) {
-  if (Button* b = buttonAt(scene, pointer_)) {
+void Input::down(Engine& engine, Scene& scene, bool worldOnly) {
+  if (Button* b = worldOnly ? nullptr : buttonAt(scene, pointer_)) {
     b->pressed = true;
     pressedButton_ = b;
     fire(engine, *b, b->onPress, "onPress");
     if (engine.loadPending()) return;
   }
-  focusInputField(scene);
+  if (!worldOnly) focusInputField(scene);
   // World taps do not look for UI in the way: scripts that must, ask pointerOverUI().
   if (GameObject* o = objectAt(scene, engine.screenToWorld(pointer_))) {
     dragged_ = o;
@@ -150,6 +176,73 @@ void Input::keyUp(Engine& engine, Scene&, const std::string& name) {
   fire(engine, *b, b->onRelease, "onRelease");
   if (engine.loadPending()) return;
   if (shown(*b)) fire(engine, *b, b->onClick, "onClick");
+}
+
+void Input::physical(Engine& engine, Scene& scene, int id, bool down) {
+  if (!down) {
+    auto held = physicalHeld_.find(id);
+    if (held == physicalHeld_.end()) return;
+    Held what = std::move(held->second);
+    physicalHeld_.erase(held);
+    if (what.menu) return focus_.actionUp(engine, scene, what.action);
+    return actionUp(engine, scene, what.action);
+  }
+  if (physicalHeld_.count(id)) return;
+  if (!capturing_.empty() && id < kPadButtonIds) return bindCaptured(engine, id);
+  std::optional<std::string_view> action =
+      id >= kPadAxisIds     ? std::optional<std::string_view>()
+      : id >= kPadButtonIds ? KeyBindings::actionForPadButton(PadButton(id - kPadButtonIds))
+                            : bindings_.actionForKey(id);
+  if (!action) return;
+  Held what{std::string(*action), MenuFocus::takes(*action) && focus_.active(scene)};
+  physicalHeld_[id] = what;
+  if (what.menu) return focus_.actionDown(engine, scene, what.action);
+  actionDown(engine, scene, what.action);
+}
+
+// A stick pushed past kStickPush holds its direction until it comes back under kStickLetGo.
+void Input::axis(Engine& engine, Scene& scene, PadAxis which, float value) {
+  if (which != PadAxis::LeftX && which != PadAxis::LeftY) return;
+  if (!std::isfinite(value)) return;
+  int& side = stickSide_[int(which)];
+  int now = value >= kStickPush ? 1 : value <= -kStickPush ? -1 : std::fabs(value) < kStickLetGo ? 0 : side;
+  if (now == side) return;
+  const char* names[2][2] = {{"left", "right"}, {"up", "down"}};  // SDL's sticks read y down
+  auto idOf = [&](int s) { return kPadAxisIds + int(which) * 2 + (s > 0 ? 1 : 0); };
+  if (side != 0) physical(engine, scene, idOf(side), false);
+  side = now;
+  if (now == 0) return;
+  int id = idOf(now);
+  std::string action = names[which == PadAxis::LeftY][now > 0];
+  Held what{action, focus_.active(scene)};
+  physicalHeld_[id] = what;
+  if (what.menu) return focus_.actionDown(engine, scene, action);
+  actionDown(engine, scene, action);
+}
+
+// Two keys on one action (A and the left arrow) hold it until both are let go.
+void Input::actionDown(Engine& engine, Scene& scene, const std::string& action) {
+  if (actionHolds_[action]++ > 0) return;
+  if (held_.insert(action).second) {
+    pressed_.insert(action);
+    keyDown(engine, scene, action);
+  }
+}
+
+void Input::actionUp(Engine& engine, Scene& scene, const std::string& action) {
+  auto holds = actionHolds_.find(action);
+  if (holds == actionHolds_.end() || --holds->second > 0) return;
+  actionHolds_.erase(holds);
+  if (held_.erase(action)) keyUp(engine, scene, action);
+}
+
+void Input::bindCaptured(Engine& engine, int code) {
+  std::string action = std::move(capturing_);
+  capturing_.clear();
+  if (keyName(code) == "Escape") return;
+  for (std::string_view changed : bindings_.bind(action, code))
+    for (const BindableAction& a : bindableActions())
+      if (changed == a.action) engine.setPrefInt(a.setting, *bindings_.keyFor(a.action));
 }
 
 GameObject* objectAt(Scene& scene, Vec3 world) {

@@ -55,6 +55,7 @@ struct ComponentType {
   std::string name;
   std::type_index type = typeid(void);
   bool isScript = false;
+  bool handlesTap = false;  // a script class with its own tap callback
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::vector<OpInfo> ops;
@@ -92,6 +93,8 @@ class ComponentClass {
     type_.name = std::move(name);
     type_.type = typeid(C);
     type_.isScript = std::is_base_of_v<Script, C>;
+    if constexpr (std::is_base_of_v<Script, C>)
+      type_.handlesTap = !std::is_same_v<decltype(&C::onTap), void (Script::*)()>;
     type_.create = [] { return std::make_unique<C>(); };
   }
 

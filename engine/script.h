@@ -27,6 +27,9 @@ class Script : public Component {
   virtual void onTap() {}
   virtual void onDrag() {}
   virtual void onRelease() {}
+  // Whether a tap would do something now: the interact key skips scripts that answer no (an
+  // area that only reacts to being walked into). Asked only of classes with their own onTap.
+  virtual bool answersTap() const { return true; }
 
   Script* asScript() override { return this; }
   bool created() const { return created_; }

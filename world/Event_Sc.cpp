@@ -59,6 +59,9 @@ void Event_Sc::onTap() {
   }
 }
 
+// A contact event left at the default tap kind is a place to walk into, not a thing to tap.
+bool Event_Sc::answersTap() const { return Obj_Num != kTapShow || Event_num == 0; }
+
 // Both tests read the flag: the open branch does not change it, so only one branch runs.
 void Event_Sc::tapDoor() {
   if (playerSc->is_DoorOpen) {

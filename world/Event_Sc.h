@@ -53,6 +53,7 @@ class Event_Sc : public Script {
 
   void onCreate() override;
   void onTap() override;
+  bool answersTap() const override;
   // The contact rules (enter and leave) live in Event_Sc_contact.cpp.
   void onContactEnter(TriggerArea& other) override;
   void onContactLeave(TriggerArea& other) override;

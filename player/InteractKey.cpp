@@ -1,0 +1,168 @@
+#include "player/InteractKey.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/reflection.h"
+#include "engine/scene.h"
+#include "inventory/Drag_Sc.h"
+#include "player/Player_Sc.h"
+
+namespace sw {
+
+namespace {
+
+constexpr int kDragFrames = 4;  // frames a slot rests on its target: at least one physics step
+constexpr float kRingDepth = 0.2f;  // in front of the slot it rings
+
+const char* const kPlayerTag = "Player";
+
+Box areaBox(const GameObject& o) { return o.component<TriggerArea>().worldBox(); }
+Vec2 centre(const Box& b) { return {(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2}; }
+
+float gap(const Box& a, const Box& b) {
+  float dx = std::max({0.f, b.minX - a.maxX, a.minX - b.maxX});
+  float dy = std::max({0.f, b.minY - a.maxY, a.minY - b.maxY});
+  return std::hypot(dx, dy);
+}
+
+bool ridesOnCamera(const GameObject& o) {
+  for (const GameObject* p = o.parent(); p; p = p->parent())
+    if (p->tryComponent<Camera>()) return true;
+  return false;
+}
+
+// Whether a tap on O would do something: a script of its own answers taps.
+bool tapWouldAct(GameObject& o) {
+  for (auto& c : o.components()) {
+    Script* s = c->asScript();
+    if (!s || !s->enabled()) continue;
+    const ComponentType* type = TypeRegistry::instance().find(c->typeName());
+    if (type && type->handlesTap && s->answersTap()) return true;
+  }
+  return false;
+}
+
+bool shownArea(const GameObject& o) {
+  const TriggerArea* area = o.tryComponent<TriggerArea>();
+  return area && area->enabled() && o.activeInHierarchy();
+}
+
+Drag_Sc* heldItem(const ObjectRef& slot) {
+  Drag_Sc* d = slot ? slot->tryComponent<Drag_Sc>() : nullptr;
+  return d && d->this_item_Num != 0 ? d : nullptr;
+}
+
+}  // namespace
+
+void InteractKey::onUpdate() {
+  ObjectRef player = findWithTag(kPlayerTag);
+  if (!player || !player->tryComponent<TriggerArea>()) return showRing(nullptr);
+  if (keyPressed("item")) select(*player, 1);
+  if (keyPressed("item_previous")) select(*player, -1);
+  const Player_Sc* hub = player->tryComponent<Player_Sc>();
+  ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count() ? hub->item_slot_list[selected]
+                                                                                 : ObjectRef();
+  if (!heldItem(slot)) selected = -1;
+  showRing(selected >= 0 ? slot.tryGet() : nullptr);
+  if (keyPressed("interact") && frameCount() >= busyUntil_) interact(*player);
+}
+
+// Steps through the slots that hold something, then to none, and round again.
+void InteractKey::select(GameObject& player, int step) {
+  const Player_Sc* hub = player.tryComponent<Player_Sc>();
+  if (!hub) return;
+  const int count = hub->item_slot_list.Count();
+  int at = selected;
+  for (int tries = 0; tries <= count; ++tries) {
+    at += step;
+    if (at < -1) at = count - 1;
+    if (at >= count) at = -1;
+    if (at == -1 || heldItem(hub->item_slot_list[at])) break;
+  }
+  selected = at;
+}
+
+void InteractKey::showRing(GameObject* slot) {
+  if (!Ring) return;
+  if (!slot) {
+    if (Ring->activeSelf()) Ring->SetActive(false);
+    return;
+  }
+  Vec3 p = slot->localPosition();
+  Ring->setLocalPosition({p.x, p.y, p.z - kRingDepth});
+  if (!Ring->activeSelf()) Ring->SetActive(true);
+}
+
+void InteractKey::interact(GameObject& player) {
+  Engine& e = engine();
+  Scene& s = scene();
+  const Box self = areaBox(player);
+  // What a finger on her would touch first: a surface on the camera armed for her (the keypad's).
+  GameObject* under = objectAt(s, {centre(self).x, centre(self).y, 0});
+  GameObject* target = under && under != &player && ridesOnCamera(*under) && tapWouldAct(*under) ? under : nullptr;
+  if (!target) {
+    float best = std::numeric_limits<float>::max();
+    for (TriggerArea* area : s.areas()) {
+      GameObject& o = area->gameObject();
+      if (&o == &player || !shownArea(o) || ridesOnCamera(o) || !tapWouldAct(o)) continue;
+      Box b = area->worldBox();
+      float d = gap(self, b);
+      if (d > reach) continue;
+      // Nearest first; among things she stands in, the one whose centre is closest.
+      Vec2 c = centre(b), me = centre(self);
+      float score = d * 100 + std::hypot(c.x - me.x, c.y - me.y);
+      if (score < best) {
+        best = score;
+        target = &o;
+      }
+    }
+  }
+  const Player_Sc* hub = player.tryComponent<Player_Sc>();
+  ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count() ? hub->item_slot_list[selected]
+                                                                                 : ObjectRef();
+  Drag_Sc* item = heldItem(slot);
+  selected = -1;
+  auto fingerOn = [&](GameObject& o) {
+    // The centre, or higher up the thing when the on-screen controls cover the centre.
+    Box b = areaBox(o);
+    for (float t : {0.5f, 0.8f, 0.2f}) {
+      Vec2 screen = e.worldToScreen({centre(b).x, b.minY + (b.maxY - b.minY) * t, 0});
+      if (!overUI(s, screen)) return screen;
+    }
+    return e.worldToScreen({centre(b).x, centre(b).y, 0});
+  };
+  if (item && item->is_Drag && target && !ridesOnCamera(*target))
+    return startRoutine(useOn(fingerOn(*slot), fingerOn(*target)));
+  Input& input = e.input();
+  if (item) {
+    input.pointerMove(fingerOn(*slot));
+  } else if (target) {
+    input.pointerMove(target == under ? e.worldToScreen({centre(self).x, centre(self).y, 0}) : fingerOn(*target));
+  } else {
+    return;
+  }
+  input.worldDown();
+  input.pointerUp();
+}
+
+// A drag as a finger makes it: down on the slot, over to the target, a moment there, let go.
+Routine InteractKey::useOn(Vec2 slot, Vec2 target) {
+  busyUntil_ = frameCount() + kDragFrames + 2;
+  Input& input = engine().input();
+  input.pointerMove(slot);
+  input.worldDown();
+  co_await NextFrame{};
+  input.pointerMove(target);
+  for (int i = 0; i < kDragFrames; ++i) co_await NextFrame{};
+  input.pointerUp();
+}
+
+const Registration interactKeyRegistration = ComponentClass<InteractKey>("InteractKey")
+                                                 .field("reach", &InteractKey::reach)
+                                                 .field("Ring", &InteractKey::Ring)
+                                                 .field("selected", &InteractKey::selected);
+
+}  // namespace sw
