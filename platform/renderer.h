@@ -81,6 +81,7 @@ class FrameRenderer {
   void drawRect(Engine& engine, const GameObject& object, const Box& box, const DrawExtras& extras);
   void drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras);
   void drawText(const TextBase& text, const Box& box);
+  void drawFocusRing(const Box& box);
   void drawAdvert(const AdvertFrame& advert);
   void drawAdvertSkipButton(bool pressed);
   void drawLabel(const std::string& text, float viewPixels, float centreX, float centreY, Color color);

@@ -22,6 +22,12 @@ constexpr Color kHandle{0.92f, 0.92f, 0.88f, 1};
 constexpr Color kFieldBackground{0.10f, 0.11f, 0.15f, 0.92f};
 constexpr Color kFieldBorder{0.55f, 0.58f, 0.66f, 1};
 constexpr Color kFieldFocusBorder{0.90f, 0.76f, 0.36f, 1};
+// The menu focus: a sodium-yellow ring just outside the button, with a dark edge inside it so
+// it reads on light and dark buttons alike.
+constexpr Color kFocusRing{0.98f, 0.80f, 0.30f, 1};
+constexpr Color kFocusEdge{0.04f, 0.04f, 0.06f, 0.9f};
+constexpr float kFocusRingWidth = 6;
+constexpr float kFocusRingGap = 4;
 
 Color shaded(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
@@ -47,6 +53,20 @@ void FrameRenderer::drawCanvas(Engine& engine, const DrawExtras& extras, const R
     if (!object.activeInHierarchy() || !rect->underCanvas()) continue;
     drawRect(engine, object, rect->screenBox(), extras);
   }
+  if (const Button* focused = engine.input().menuFocus().shownFocus(*engine.scene()))
+    drawFocusRing(focused->gameObject().component<Rect>().screenBox());
+}
+
+void FrameRenderer::drawFocusRing(const Box& box) {
+  auto frame = [&](float out, float width, Color color) {
+    SDL_FRect r{box.minX - out, box.minY - out, box.maxX - box.minX + 2 * out, box.maxY - box.minY + 2 * out};
+    fill({r.x, r.y, r.w, width}, color);
+    fill({r.x, r.y + r.h - width, r.w, width}, color);
+    fill({r.x, r.y + width, width, r.h - 2 * width}, color);
+    fill({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, color);
+  };
+  frame(kFocusRingGap + kFocusRingWidth, kFocusRingWidth, kFocusRing);
+  frame(kFocusRingGap, kFocusRingGap, kFocusEdge);
 }
 
 const Rect* FrameRenderer::coveringRect(Engine& engine) {

@@ -23,6 +23,15 @@ bool startVideo() {
 
 void stopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
+bool startPads() { return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+void stopPads() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
+
+// SDL's game controller buttons and axes come in the engine's order.
+static_assert(SDL_CONTROLLER_BUTTON_A == int(PadButton::A) && SDL_CONTROLLER_BUTTON_DPAD_RIGHT == int(PadButton::DpadRight));
+static_assert(SDL_CONTROLLER_AXIS_LEFTX == int(PadAxis::LeftX) &&
+              SDL_CONTROLLER_AXIS_TRIGGERRIGHT == int(PadAxis::TriggerRight));
+constexpr float kAxisRange = 32767;
+
 bool shownRect(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
 
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
@@ -80,6 +89,11 @@ std::optional<std::string> engineKeyName(SDL_Keycode key) {
   }
 }
 
+int engineKeyCode(const SDL_Keysym& key) {
+  SDL_Scancode place = key.scancode != SDL_SCANCODE_UNKNOWN ? key.scancode : SDL_GetScancodeFromKey(key.sym);
+  return int(place);
+}
+
 double clampFrameSeconds(double seconds) { return std::clamp(seconds, 0.0, kMaxFrameSeconds); }
 
 Slider* sliderAt(Engine& engine, float x, float y) {
@@ -104,7 +118,7 @@ InputField* focusedField(Engine& engine) {
 }
 
 GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string& error)
-    : video_(startVideo(), stopVideo) {
+    : video_(startVideo(), stopVideo), pads_(startPads(), stopPads) {
   if (!video_.ok()) {
     error = std::string("no display to open the window on: ") + SDL_GetError();
     return;
@@ -235,6 +249,13 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       dragging_ = nullptr;
       engine.input().pointerUp();
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      handlePad(engine, event);
+      break;
     case SDL_TEXTINPUT:
       if (InputField* field = focusedField(engine))
         field->setText(field->text() + text::sanitize(event.text.text));
@@ -271,6 +292,11 @@ bool GameWindow::advertTakes(Engine& engine, const SDL_Event& event) {
       if (isFullscreenToggle(event.key)) return false;
       if (!event.key.repeat && engineKeyName(event.key.keysym.sym) == "back") advert_->back(engine);
       return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B || event.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+        advert_->back(engine);
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
     case SDL_TEXTINPUT:
     case SDL_TEXTEDITING:
       return true;
@@ -293,7 +319,36 @@ void GameWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool do
   // While a field takes text, letters and the space bar type instead of moving the character.
   bool typing = SDL_IsTextInputActive() && code >= SDLK_SPACE && code <= SDLK_z;
   if (typing && down) return;
-  if (auto name = engineKeyName(code)) engine.input().key(*name, down);
+  engine.input().keyboardKey(engineKeyCode(key.keysym), down);
+}
+
+void GameWindow::handlePad(Engine& engine, const SDL_Event& event) {
+  Input& input = engine.input();
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (sdl::GameController pad{SDL_GameControllerOpen(event.cdevice.which)}) controllers_.push_back(std::move(pad));
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto gone = std::find_if(controllers_.begin(), controllers_.end(), [&](const sdl::GameController& c) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c.get())) == event.cdevice.which;
+      });
+      if (gone != controllers_.end()) controllers_.erase(gone);
+      // Nothing stays held by a pad that went away (letting go of what is not held does nothing).
+      for (int b = 0; b < int(PadButton::Count); ++b) input.padButton(PadButton(b), false);
+      input.padAxis(PadAxis::LeftX, 0);
+      input.padAxis(PadAxis::LeftY, 0);
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (event.cbutton.button < int(PadButton::Count))
+        input.padButton(PadButton(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.axis < int(PadAxis::Count))
+        input.padAxis(PadAxis(event.caxis.axis), std::clamp(float(event.caxis.value) / kAxisRange, -1.f, 1.f));
+      break;
+  }
 }
 
 void GameWindow::pointer(Engine& engine, int x, int y) {

@@ -3,6 +3,7 @@
 // feeding mouse, keys and text into the engine and drawing a frame after every engine frame.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -35,6 +36,10 @@ bool isSoftwareRasteriser(const std::string& glRenderer);
 // The engine's name for a key, or nothing for keys the game does not use.
 std::optional<std::string> engineKeyName(SDL_Keycode key);
 
+// The engine's number for a key: its place on the keyboard (SDL's scancode is the HID usage the
+// engine counts by). Synthetic events that carry only a key code get the place of that key.
+int engineKeyCode(const SDL_Keysym& key);
+
 // The longest frame time given to the engine: after a stall the game slows down for a moment
 // instead of moving everything a long way in one step.
 inline constexpr double kMaxFrameSeconds = 1.0 / 15.0;
@@ -62,12 +67,15 @@ class GameWindow {
   void handle(Engine& engine, const SDL_Event& event);
   bool advertTakes(Engine& engine, const SDL_Event& event);
   void handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool down);
+  void handlePad(Engine& engine, const SDL_Event& event);
   void pointer(Engine& engine, int x, int y);
   void updateTextInput(Engine& engine);
   void toggleFullscreen();
   void refreshScale();
 
   sdl::Subsystem video_;
+  sdl::Subsystem pads_;  // gamepads: play goes on without them when the subsystem cannot start
+  std::vector<sdl::GameController> controllers_;
   sdl::Window window_;
   sdl::Renderer renderer_;
   std::unique_ptr<FrameRenderer> frame_;
