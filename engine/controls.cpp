@@ -29,16 +29,21 @@ const std::vector<NamedKey>& namedKeys() {
     static const char* const pad[] = {"Keypad1", "Keypad2", "Keypad3", "Keypad4", "Keypad5",
                                       "Keypad6", "Keypad7", "Keypad8", "Keypad9", "Keypad0"};
     for (int i = 0; i < 10; ++i) keys.push_back({pad[i], kKeypad1 + i});
-    static const char* const functions[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    static const char* const functions[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
+                                            "F7", "F8", "F9", "F10", "F11", "F12"};
     for (int i = 0; i < 12; ++i) keys.push_back({functions[i], kF1 + i});
-    const NamedKey rest[] = {
-        {"Enter", kEnter}, {"Escape", kEscape}, {"Backspace", kBackspace}, {"Tab", kTab}, {"Space", kSpace},
-        {"Minus", 45}, {"Equals", 46}, {"LeftBracket", 47}, {"RightBracket", 48}, {"Backslash", 49},
-        {"Semicolon", 51}, {"Quote", 52}, {"Grave", 53}, {"Comma", 54}, {"Period", 55}, {"Slash", 56},
-        {"Insert", 73}, {"Home", 74}, {"PageUp", 75}, {"Delete", 76}, {"End", 77}, {"PageDown", 78},
-        {"Right", kRight}, {"Left", kLeft}, {"Down", kDown}, {"Up", kUp}, {"KeypadEnter", kKeypadEnter},
-        {"LeftCtrl", 224}, {"LeftShift", 225}, {"LeftAlt", 226}, {"RightCtrl", 228}, {"RightShift", 229},
-        {"RightAlt", 230}, {"Back", kAppBack}};
+    const NamedKey rest[] = {{"Enter", kEnter},  {"Escape", kEscape}, {"Backspace", kBackspace},
+                             {"Tab", kTab},      {"Space", kSpace},   {"Minus", 45},
+                             {"Equals", 46},     {"LeftBracket", 47}, {"RightBracket", 48},
+                             {"Backslash", 49},  {"Semicolon", 51},   {"Quote", 52},
+                             {"Grave", 53},      {"Comma", 54},       {"Period", 55},
+                             {"Slash", 56},      {"Insert", 73},      {"Home", 74},
+                             {"PageUp", 75},     {"Delete", 76},      {"End", 77},
+                             {"PageDown", 78},   {"Right", kRight},   {"Left", kLeft},
+                             {"Down", kDown},    {"Up", kUp},         {"KeypadEnter", kKeypadEnter},
+                             {"LeftCtrl", 224},  {"LeftShift", 225},  {"LeftAlt", 226},
+                             {"RightCtrl", 228}, {"RightShift", 229}, {"RightAlt", 230},
+                             {"Back", kAppBack}};
     keys.insert(keys.end(), std::begin(rest), std::end(rest));
     return keys;
   }();
@@ -52,9 +57,9 @@ struct FixedKey {
 };
 const std::vector<FixedKey>& fixedKeys() {
   static const std::vector<FixedKey> all = [] {
-    std::vector<FixedKey> keys = {{kLeft, "left"},         {kRight, "right"},     {kUp, "up"},
-                                  {kDown, "down"},         {kEnter, "enter"},     {kKeypadEnter, "enter"},
-                                  {kEscape, "back"},       {kAppBack, "back"},    {kBackspace, "cancel"}};
+    std::vector<FixedKey> keys = {{kLeft, "left"},   {kRight, "right"},  {kUp, "up"},
+                                  {kDown, "down"},   {kEnter, "enter"},  {kKeypadEnter, "enter"},
+                                  {kEscape, "back"}, {kAppBack, "back"}, {kBackspace, "cancel"}};
     static const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
     for (int i = 0; i < 10; ++i) {
       keys.push_back({kKey1 + i, digits[i]});
@@ -65,10 +70,21 @@ const std::vector<FixedKey>& fixedKeys() {
   return all;
 }
 
-constexpr const char* kPadButtonNames[] = {"a",          "b",         "x",          "y",
-                                           "back",       "guide",     "start",      "leftstick",
-                                           "rightstick", "leftshoulder", "rightshoulder", "dpup",
-                                           "dpdown",     "dpleft",    "dpright"};
+constexpr const char* kPadButtonNames[] = {"a",
+                                           "b",
+                                           "x",
+                                           "y",
+                                           "back",
+                                           "guide",
+                                           "start",
+                                           "leftstick",
+                                           "rightstick",
+                                           "leftshoulder",
+                                           "rightshoulder",
+                                           "dpup",
+                                           "dpdown",
+                                           "dpleft",
+                                           "dpright"};
 constexpr const char* kPadAxisNames[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 static_assert(std::size(kPadButtonNames) == size_t(PadButton::Count));
 static_assert(std::size(kPadAxisNames) == size_t(PadAxis::Count));
@@ -151,19 +167,32 @@ std::optional<std::string_view> KeyBindings::actionForKey(int code) const {
 
 std::optional<std::string_view> KeyBindings::actionForPadButton(PadButton button) {
   switch (button) {
-    case PadButton::DpadLeft: return "left";
-    case PadButton::DpadRight: return "right";
-    case PadButton::DpadUp: return "up";
-    case PadButton::DpadDown: return "down";
-    case PadButton::A: return "interact";
-    case PadButton::B: return "cancel";
-    case PadButton::X: return "space";
-    case PadButton::Y: return "tab";
-    case PadButton::RightShoulder: return "item";
-    case PadButton::LeftShoulder: return "item_previous";
-    case PadButton::Start: return "back";
-    case PadButton::Back: return "hint";
-    default: return std::nullopt;
+    case PadButton::DpadLeft:
+      return "left";
+    case PadButton::DpadRight:
+      return "right";
+    case PadButton::DpadUp:
+      return "up";
+    case PadButton::DpadDown:
+      return "down";
+    case PadButton::A:
+      return "interact";
+    case PadButton::B:
+      return "cancel";
+    case PadButton::X:
+      return "space";
+    case PadButton::Y:
+      return "tab";
+    case PadButton::RightShoulder:
+      return "item";
+    case PadButton::LeftShoulder:
+      return "item_previous";
+    case PadButton::Start:
+      return "back";
+    case PadButton::Back:
+      return "hint";
+    default:
+      return std::nullopt;
   }
 }
 
@@ -176,7 +205,8 @@ std::optional<int> KeyBindings::keyFor(std::string_view action) const {
 
 std::vector<std::string_view> KeyBindings::bind(std::string_view action, int key) {
   const auto& actions = bindableActions();
-  auto self = std::find_if(actions.begin(), actions.end(), [&](const BindableAction& a) { return action == a.action; });
+  auto self = std::find_if(actions.begin(), actions.end(),
+                           [&](const BindableAction& a) { return action == a.action; });
   if (self == actions.end() || key == kEscape || keyName(key).empty()) return {};
   size_t index = size_t(self - actions.begin());
   if (keys_[index] == key) return {};

@@ -23,8 +23,24 @@ std::optional<int> keyCodeByName(std::string_view name);
 std::string keyName(int code);  // "" for a key without a name
 
 // Gamepad buttons and sticks as the game sees them (SDL's game controller names).
-enum class PadButton { A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder, DpadUp,
-                       DpadDown, DpadLeft, DpadRight, Count };
+enum class PadButton {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Count
+};
 enum class PadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 std::optional<PadButton> padButtonByName(std::string_view name);  // "a", "dpleft", "start", ...
 std::optional<PadAxis> padAxisByName(std::string_view name);      // "leftx", "lefty", ...
@@ -36,10 +52,10 @@ inline constexpr float kStickLetGo = 0.35f;
 
 // One action the player may move to another key.
 struct BindableAction {
-  const char* action;      // the game's name ("left")
-  const char* setting;     // the preference key ("Setting_Key_Left")
-  const char* label;       // what the bindings panel calls it
-  int defaultKey;          // HID usage
+  const char* action;   // the game's name ("left")
+  const char* setting;  // the preference key ("Setting_Key_Left")
+  const char* label;    // what the bindings panel calls it
+  int defaultKey;       // HID usage
 };
 const std::vector<BindableAction>& bindableActions();
 

@@ -40,7 +40,7 @@ class MenuFocus {
 
   Button* focused_ = nullptr;
   Button* pressed_ = nullptr;  // the button confirm pressed, released when confirm is let go
-  std::string pressedBy_;  // the action that pressed it
+  std::string pressedBy_;      // the action that pressed it
   bool visible_ = false;
 };
 

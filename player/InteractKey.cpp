@@ -14,7 +14,7 @@ namespace sw {
 
 namespace {
 
-constexpr int kDragFrames = 4;  // frames a slot rests on its target: at least one physics step
+constexpr int kDragFrames = 4;      // frames a slot rests on its target: at least one physics step
 constexpr float kRingDepth = 0.2f;  // in front of the slot it rings
 
 const char* const kPlayerTag = "Player";
@@ -63,8 +63,9 @@ void InteractKey::onUpdate() {
   if (keyPressed("item")) select(*player, 1);
   if (keyPressed("item_previous")) select(*player, -1);
   const Player_Sc* hub = player->tryComponent<Player_Sc>();
-  ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count() ? hub->item_slot_list[selected]
-                                                                                 : ObjectRef();
+  ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count()
+                       ? hub->item_slot_list[selected]
+                       : ObjectRef();
   if (!heldItem(slot)) selected = -1;
   showRing(selected >= 0 ? slot.tryGet() : nullptr);
   if (keyPressed("interact") && frameCount() >= busyUntil_) interact(*player);
@@ -102,7 +103,8 @@ void InteractKey::interact(GameObject& player) {
   const Box self = areaBox(player);
   // What a finger on her would touch first: a surface on the camera armed for her (the keypad's).
   GameObject* under = objectAt(s, {centre(self).x, centre(self).y, 0});
-  GameObject* target = under && under != &player && ridesOnCamera(*under) && tapWouldAct(*under) ? under : nullptr;
+  GameObject* target =
+      under && under != &player && ridesOnCamera(*under) && tapWouldAct(*under) ? under : nullptr;
   if (!target) {
     float best = std::numeric_limits<float>::max();
     for (TriggerArea* area : s.areas()) {
@@ -121,8 +123,9 @@ void InteractKey::interact(GameObject& player) {
     }
   }
   const Player_Sc* hub = player.tryComponent<Player_Sc>();
-  ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count() ? hub->item_slot_list[selected]
-                                                                                 : ObjectRef();
+  ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count()
+                       ? hub->item_slot_list[selected]
+                       : ObjectRef();
   Drag_Sc* item = heldItem(slot);
   selected = -1;
   auto fingerOn = [&](GameObject& o) {
@@ -140,7 +143,8 @@ void InteractKey::interact(GameObject& player) {
   if (item) {
     input.pointerMove(fingerOn(*slot));
   } else if (target) {
-    input.pointerMove(target == under ? e.worldToScreen({centre(self).x, centre(self).y, 0}) : fingerOn(*target));
+    input.pointerMove(target == under ? e.worldToScreen({centre(self).x, centre(self).y, 0})
+                                      : fingerOn(*target));
   } else {
     return;
   }

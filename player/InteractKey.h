@@ -12,8 +12,8 @@ namespace sw {
 class InteractKey : public Script {
  public:
   // Fields in declared order (the reflection table keeps the same order).
-  float reach = 1.2f;  // world units between her area and a thing's area that still count as in reach
-  ObjectRef Ring;      // shown over the selected slot; rides on the camera beside the slots
+  float reach = 1.2f;     // world units between her area and a thing's area that still count as in reach
+  ObjectRef Ring;         // shown over the selected slot; rides on the camera beside the slots
   int32_t selected = -1;  // the selected slot of the character's bar; -1 none
 
   void onUpdate() override;
