@@ -164,7 +164,8 @@ class Runner {
       need(1, 2);
       auto code = keyCodeByName(args[1]);
       if (!code) throw BadCommand("no key named " + args[1]);
-      pressAndRelease(args, [&](bool down) { engine_.input().keyboardKey(*code, down); }, "keyboard KEY down|up");
+      pressAndRelease(
+          args, [&](bool down) { engine_.input().keyboardKey(*code, down); }, "keyboard KEY down|up");
     } else if (name == "pad") {
       need(1, 3);
       if (args[1] == "axis") {
@@ -172,13 +173,15 @@ class Runner {
         auto axis = padAxisByName(args[2]);
         auto value = parseNumber(args[3]);
         if (!axis) throw BadCommand("no gamepad axis named " + args[2]);
-        if (!value || *value < -1 || *value > 1) throw BadCommand("an axis value lies from -1 to 1: " + args[3]);
+        if (!value || *value < -1 || *value > 1)
+          throw BadCommand("an axis value lies from -1 to 1: " + args[3]);
         engine_.input().padAxis(*axis, float(*value));
       } else {
         need(1, 2);
         auto button = padButtonByName(args[1]);
         if (!button) throw BadCommand("no gamepad button named " + args[1]);
-        pressAndRelease(args, [&](bool down) { engine_.input().padButton(*button, down); }, "pad BUTTON down|up");
+        pressAndRelease(
+            args, [&](bool down) { engine_.input().padButton(*button, down); }, "pad BUTTON down|up");
       }
     } else if (name == "focus") {
       need(0, 0);

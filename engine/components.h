@@ -139,7 +139,7 @@ struct Binding {
 class Button : public Component {
  public:
   std::vector<Binding> onClick, onPress, onRelease;
-  std::string key;  // a key that presses and releases the button while it is shown
+  std::string key;        // a key that presses and releases the button while it is shown
   bool focusable = true;  // false: menu navigation passes it by (controls its key already presses)
   bool cancel = false;    // the cancel action (Backspace, gamepad B) presses it while in reach
   bool pressed = false;

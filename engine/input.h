@@ -28,7 +28,9 @@ class Input {
     events_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, name});
   }
   // Physical controls: through the bindings, and to the menu focus while a menu is shown.
-  void keyboardKey(int code, bool down) { events_.push_back({Kind::Physical, {}, {}, code, down ? 1.f : 0.f}); }
+  void keyboardKey(int code, bool down) {
+    events_.push_back({Kind::Physical, {}, {}, code, down ? 1.f : 0.f});
+  }
   void padButton(PadButton button, bool down) {
     events_.push_back({Kind::Physical, {}, {}, kPadButtonIds + int(button), down ? 1.f : 0.f});
   }

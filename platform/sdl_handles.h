@@ -22,7 +22,8 @@ using Texture = std::unique_ptr<SDL_Texture, Deleter<SDL_Texture, SDL_DestroyTex
 using Surface = std::unique_ptr<SDL_Surface, Deleter<SDL_Surface, SDL_FreeSurface>>;
 using Font = std::unique_ptr<TTF_Font, Deleter<TTF_Font, TTF_CloseFont>>;
 using Chunk = std::unique_ptr<Mix_Chunk, Deleter<Mix_Chunk, Mix_FreeChunk>>;
-using GameController = std::unique_ptr<SDL_GameController, Deleter<SDL_GameController, SDL_GameControllerClose>>;
+using GameController =
+    std::unique_ptr<SDL_GameController, Deleter<SDL_GameController, SDL_GameControllerClose>>;
 
 // A subsystem that is started in the constructor and stopped in the destructor; ok() says
 // whether it started. Not copyable, so nothing is stopped twice.

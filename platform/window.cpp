@@ -27,7 +27,8 @@ bool startPads() { return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
 void stopPads() { SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER); }
 
 // SDL's game controller buttons and axes come in the engine's order.
-static_assert(SDL_CONTROLLER_BUTTON_A == int(PadButton::A) && SDL_CONTROLLER_BUTTON_DPAD_RIGHT == int(PadButton::DpadRight));
+static_assert(SDL_CONTROLLER_BUTTON_A == int(PadButton::A) &&
+              SDL_CONTROLLER_BUTTON_DPAD_RIGHT == int(PadButton::DpadRight));
 static_assert(SDL_CONTROLLER_AXIS_LEFTX == int(PadAxis::LeftX) &&
               SDL_CONTROLLER_AXIS_TRIGGERRIGHT == int(PadAxis::TriggerRight));
 constexpr float kAxisRange = 32767;
@@ -293,7 +294,8 @@ bool GameWindow::advertTakes(Engine& engine, const SDL_Event& event) {
       if (!event.key.repeat && engineKeyName(event.key.keysym.sym) == "back") advert_->back(engine);
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B || event.cbutton.button == SDL_CONTROLLER_BUTTON_START)
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B ||
+          event.cbutton.button == SDL_CONTROLLER_BUTTON_START)
         advert_->back(engine);
       return true;
     case SDL_CONTROLLERAXISMOTION:
@@ -326,7 +328,8 @@ void GameWindow::handlePad(Engine& engine, const SDL_Event& event) {
   Input& input = engine.input();
   switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
-      if (sdl::GameController pad{SDL_GameControllerOpen(event.cdevice.which)}) controllers_.push_back(std::move(pad));
+      if (sdl::GameController pad{SDL_GameControllerOpen(event.cdevice.which)})
+        controllers_.push_back(std::move(pad));
       break;
     case SDL_CONTROLLERDEVICEREMOVED: {
       auto gone = std::find_if(controllers_.begin(), controllers_.end(), [&](const sdl::GameController& c) {
@@ -346,7 +349,8 @@ void GameWindow::handlePad(Engine& engine, const SDL_Event& event) {
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis < int(PadAxis::Count))
-        input.padAxis(PadAxis(event.caxis.axis), std::clamp(float(event.caxis.value) / kAxisRange, -1.f, 1.f));
+        input.padAxis(PadAxis(event.caxis.axis),
+                      std::clamp(float(event.caxis.value) / kAxisRange, -1.f, 1.f));
       break;
   }
 }
