@@ -126,6 +126,7 @@ const std::vector<BindableAction>& bindableActions() {
       {"space", "Setting_Key_Strike", "내려치기", kSpace},
       {"tab", "Setting_Key_Switch", "인물 바꾸기", kTab},
       {"hint", "Setting_Key_Hint", "힌트", kKeyA + ('H' - 'A')},
+      {"follow", "Setting_Key_Follow", "민준 따라오기 · 기다리기", kKeyA + ('R' - 'A')},
   };
   return all;
 }
@@ -191,6 +192,8 @@ std::optional<std::string_view> KeyBindings::actionForPadButton(PadButton button
       return "back";
     case PadButton::Back:
       return "hint";
+    case PadButton::LeftStick:
+      return "follow";
     default:
       return std::nullopt;
   }

@@ -194,7 +194,7 @@ void Input::physical(Engine& engine, Scene& scene, int id, bool down) {
       : id >= kPadButtonIds ? KeyBindings::actionForPadButton(PadButton(id - kPadButtonIds))
                             : bindings_.actionForKey(id);
   if (!action) return;
-  Held what{std::string(*action), MenuFocus::takes(*action) && focus_.active(scene)};
+  Held what{std::string(*action), focus_.takes(scene, *action)};
   physicalHeld_[id] = what;
   if (what.menu) return focus_.actionDown(engine, scene, what.action);
   actionDown(engine, scene, what.action);
@@ -214,7 +214,7 @@ void Input::axis(Engine& engine, Scene& scene, PadAxis which, float value) {
   if (now == 0) return;
   int id = idOf(now);
   std::string action = names[which == PadAxis::LeftY][now > 0];
-  Held what{action, focus_.active(scene)};
+  Held what{action, focus_.takes(scene, action)};
   physicalHeld_[id] = what;
   if (what.menu) return focus_.actionDown(engine, scene, action);
   actionDown(engine, scene, action);

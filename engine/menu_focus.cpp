@@ -36,21 +36,15 @@ bool inMenuReach(Scene& scene, const Button& button) {
   return buttonAt(scene, centreOf(button)) == &button;
 }
 
-bool MenuFocus::takes(std::string_view action) {
-  return action == "left" || action == "right" || action == "up" || action == "down" || action == "enter" ||
-         action == "interact" || action == "cancel";
-}
-
-bool MenuFocus::active(Scene& scene) const {
-  bool any = false;
+bool MenuFocus::takes(Scene& scene, std::string_view action) const {
+  const bool direction = action == "left" || action == "right" || action == "up" || action == "down";
+  if (!direction && action != "enter" && action != "interact" && action != "cancel") return false;
+  int inReach = 0;
   for (Rect* r : scene.rects()) {
     Button* b = r->gameObject().tryComponent<Button>();
-    if (b && inMenuReach(scene, *b)) {
-      any = true;
-      break;
-    }
+    if (b && inMenuReach(scene, *b) && ++inReach >= (direction ? 2 : 1)) return true;
   }
-  return any;
+  return false;
 }
 
 Button* MenuFocus::current(Scene& scene) const {

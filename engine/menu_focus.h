@@ -17,10 +17,10 @@ class Scene;
 
 class MenuFocus {
  public:
-  // Whether a menu takes the direction, confirm and cancel actions now.
-  bool active(Scene& scene) const;
-  // Whether ACTION is one that a menu takes.
-  static bool takes(std::string_view action);
+  // Whether the menu takes ACTION now: confirm and cancel while any button is in reach, the
+  // directions while two are (with one there is nowhere to move, and the arrows still walk
+  // beside a panel of one button, as the on-screen ones do).
+  bool takes(Scene& scene, std::string_view action) const;
   // An action going down or up while the menu is active.
   void actionDown(Engine& engine, Scene& scene, std::string_view action);
   void actionUp(Engine& engine, Scene& scene, std::string_view action);

@@ -173,11 +173,13 @@ TEST(MenuFocus, ButtonsUnderAWindowAreOutOfReachAndThePointerHidesTheFocus) {
   MenuRig rig;
   rig.f.object("UI/Panel").SetActive(true);
   rig.f.object("UI/Window").SetActive(true);
+  // One button in reach: nowhere for the arrows to move the focus, so they stay the game's
+  // (the walk button's key presses it still); Enter presses that one button.
   rig.press("Down");
-  rig.press("Down");
-  rig.press("Left");
   rig.press("Enter");
   EXPECT_EQ(rig.take(), (Lines{"focus UI/Window/Over", "log click Over"}));
+  rig.press("Left");
+  EXPECT_EQ(rig.take(), (Lines{"log walk down", "log walk up", "log pressed left"}));
   EXPECT_NE(rig.f.engine().input().menuFocus().shownFocus(*rig.f.engine().scene()), nullptr);
   rig.f.engine().input().pointerMove({10, 10});
   rig.f.engine().input().pointerDown();

@@ -27,7 +27,7 @@ const std::set<std::string> kNotShippedYet = {
 };
 
 // Development components of the engine's tests and samples, not the game's.
-const std::set<std::string> kDevelopmentOnly = {"Probe", "Recorder", "TapWitness"};
+const std::set<std::string> kDevelopmentOnly = {"Probe", "Recorder", "TapWitness", "ControlWitness"};
 
 std::string readFile(const fs::path& file) {
   std::ifstream in(file);
