@@ -8,6 +8,7 @@
 #include "engine/reflection.h"
 #include "engine/scene.h"
 #include "inventory/Drag_Sc.h"
+#include "player/ChaChange_Bt.h"
 #include "player/Player_Sc.h"
 
 namespace sw {
@@ -68,7 +69,11 @@ void InteractKey::onUpdate() {
                        : ObjectRef();
   if (!heldItem(slot)) selected = -1;
   showRing(selected >= 0 ? slot.tryGet() : nullptr);
-  if (keyPressed("interact") && frameCount() >= busyUntil_) interact(*player);
+  if (!keyPressed("interact") || frameCount() < busyUntil_) return;
+  GameObject* reacher = &*player;
+  if (Switch && Switch->state == 1 && hub && hub->Sub_Palyer && hub->Sub_Palyer->tryComponent<TriggerArea>())
+    reacher = &*hub->Sub_Palyer;
+  interact(*player, *reacher);
 }
 
 // Steps through the slots that hold something, then to none, and round again.
@@ -97,10 +102,11 @@ void InteractKey::showRing(GameObject* slot) {
   if (!Ring->activeSelf()) Ring->SetActive(true);
 }
 
-void InteractKey::interact(GameObject& player) {
+// PLAYER holds the bar; REACHER is the character in control, whose reach counts.
+void InteractKey::interact(GameObject& player, GameObject& reacher) {
   Engine& e = engine();
   Scene& s = scene();
-  const Box self = areaBox(player);
+  const Box self = areaBox(reacher);
   // What a finger on her would touch first: a surface on the camera armed for her (the keypad's).
   GameObject* under = objectAt(s, {centre(self).x, centre(self).y, 0});
   GameObject* target =
@@ -109,7 +115,7 @@ void InteractKey::interact(GameObject& player) {
     float best = std::numeric_limits<float>::max();
     for (TriggerArea* area : s.areas()) {
       GameObject& o = area->gameObject();
-      if (&o == &player || !shownArea(o) || ridesOnCamera(o) || !tapWouldAct(o)) continue;
+      if (&o == &player || &o == &reacher || !shownArea(o) || ridesOnCamera(o) || !tapWouldAct(o)) continue;
       Box b = area->worldBox();
       float d = gap(self, b);
       if (d > reach) continue;
@@ -167,6 +173,7 @@ Routine InteractKey::useOn(Vec2 slot, Vec2 target) {
 const Registration interactKeyRegistration = ComponentClass<InteractKey>("InteractKey")
                                                  .field("reach", &InteractKey::reach)
                                                  .field("Ring", &InteractKey::Ring)
-                                                 .field("selected", &InteractKey::selected);
+                                                 .field("selected", &InteractKey::selected)
+                                                 .field("Switch", &InteractKey::Switch);
 
 }  // namespace sw
