@@ -59,10 +59,13 @@ Drag_Sc* heldItem(const ObjectRef& slot) {
 }  // namespace
 
 void InteractKey::onUpdate() {
+  // Most frames nothing is selected and no key of ours went down: nothing to look up.
+  const bool next = keyPressed("item"), previous = keyPressed("item_previous");
+  if (selected < 0 && !next && !previous && !keyPressed("interact")) return;
   ObjectRef player = findWithTag(kPlayerTag);
   if (!player || !player->tryComponent<TriggerArea>()) return showRing(nullptr);
-  if (keyPressed("item")) select(*player, 1);
-  if (keyPressed("item_previous")) select(*player, -1);
+  if (next) select(*player, 1);
+  if (previous) select(*player, -1);
   const Player_Sc* hub = player->tryComponent<Player_Sc>();
   ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count()
                        ? hub->item_slot_list[selected]
@@ -74,6 +77,7 @@ void InteractKey::onUpdate() {
   if (Switch && Switch->state == 1 && hub && hub->Sub_Palyer && hub->Sub_Palyer->tryComponent<TriggerArea>())
     reacher = &*hub->Sub_Palyer;
   interact(*player, *reacher);
+  if (selected < 0) showRing(nullptr);  // used up: the ring goes now, not with the next key
 }
 
 // Steps through the slots that hold something, then to none, and round again.
