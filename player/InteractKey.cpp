@@ -67,9 +67,7 @@ void InteractKey::onUpdate() {
   if (next) select(*player, 1);
   if (previous) select(*player, -1);
   const Player_Sc* hub = player->tryComponent<Player_Sc>();
-  ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count()
-                       ? hub->item_slot_list[selected]
-                       : ObjectRef();
+  ObjectRef slot = selectedSlot(hub);
   if (!heldItem(slot)) selected = -1;
   showRing(selected >= 0 ? slot.tryGet() : nullptr);
   if (!keyPressed("interact") || frameCount() < busyUntil_) return;
@@ -78,6 +76,11 @@ void InteractKey::onUpdate() {
     reacher = &*hub->Sub_Palyer;
   interact(*player, *reacher);
   if (selected < 0) showRing(nullptr);  // used up: the ring goes now, not with the next key
+}
+
+ObjectRef InteractKey::selectedSlot(const Player_Sc* hub) const {
+  if (!hub || selected < 0 || selected >= hub->item_slot_list.Count()) return {};
+  return hub->item_slot_list[selected];
 }
 
 // Steps through the slots that hold something, then to none, and round again.
@@ -133,9 +136,7 @@ void InteractKey::interact(GameObject& player, GameObject& reacher) {
     }
   }
   const Player_Sc* hub = player.tryComponent<Player_Sc>();
-  ObjectRef slot = hub && selected >= 0 && selected < hub->item_slot_list.Count()
-                       ? hub->item_slot_list[selected]
-                       : ObjectRef();
+  ObjectRef slot = selectedSlot(hub);
   Drag_Sc* item = heldItem(slot);
   selected = -1;
   auto fingerOn = [&](GameObject& o) {

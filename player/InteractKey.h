@@ -10,6 +10,7 @@
 namespace sw {
 
 class ChaChange_Bt;
+class Player_Sc;
 
 class InteractKey : public Script {
  public:
@@ -22,6 +23,7 @@ class InteractKey : public Script {
   void onUpdate() override;
 
  private:
+  ObjectRef selectedSlot(const Player_Sc* hub) const;  // empty when none is selected
   void select(GameObject& player, int step);
   void showRing(GameObject* slot);
   void interact(GameObject& player, GameObject& reacher);

@@ -3,31 +3,17 @@
 // controller here), and both reach the bindings and the menu focus.
 #include "engine/components.h"
 #include "platform/window.h"
-#include "tests/unit/platform_fixture.h"
+#include "tests/unit/window_rig.h"
 
 namespace {
 
-using sw::test::DrawFixture;
-
-struct KeysRig {
-  DrawFixture f;
-  sw::DesktopDevice device{[](const std::string&) {}};
-  std::unique_ptr<sw::GameWindow> window;
-  std::string error;
-
-  KeysRig() {
-    // No window has the focus on a virtual display; SDL would drop the gamepad's events.
+// A window whose gamepads are heard without the focus, which no window has on a virtual display.
+struct KeysRig : sw::test::WindowRig {
+  KeysRig() : WindowRig(allowBackgroundPads()) {}
+  static sw::layout::Size allowBackgroundPads() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    std::string fontError;
-    sw::FontSet* fonts = sw::sharedFonts(fontError);
-    if (!fonts) {
-      ADD_FAILURE() << fontError;
-      return;
-    }
-    window = std::make_unique<sw::GameWindow>(sw::WindowOptions{{360, 640}, false}, *fonts, error);
+    return {360, 640};
   }
-  bool ok() const { return window && window->ok(); }
   sw::GameObject& object(const char* path) { return *f.engine->scene()->findPath(path)[0]; }
 };
 

@@ -6,33 +6,11 @@
 #include "engine/components.h"
 #include "platform/window.h"
 #include "tests/unit/platform_fixture.h"
+#include "tests/unit/window_rig.h"
 
 namespace {
 
-using sw::test::DrawFixture;
-
-void useOffscreenVideoWithoutDisplay() {
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-}
-
-struct WindowRig {
-  DrawFixture f;
-  sw::DesktopDevice device{[](const std::string&) {}};
-  std::unique_ptr<sw::GameWindow> window;
-  std::string error;
-
-  explicit WindowRig(sw::layout::Size size) {
-    useOffscreenVideoWithoutDisplay();
-    std::string fontError;
-    sw::FontSet* fonts = sw::sharedFonts(fontError);
-    if (!fonts) {
-      ADD_FAILURE() << fontError;
-      return;
-    }
-    window = std::make_unique<sw::GameWindow>(sw::WindowOptions{size, false}, *fonts, error);
-  }
-  bool ok() const { return window && window->ok(); }
-};
+using sw::test::WindowRig;
 
 const char* kFieldScene = R"({ "objects": [
   { "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
