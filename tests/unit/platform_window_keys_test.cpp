@@ -36,7 +36,7 @@ void pushScancode(SDL_Scancode place, bool down) {
   SDL_PushEvent(&e);
 }
 
-TEST(PlatformWindowKeys, KeysByTheirPlaceWalkAndWalkTheMenu) {
+TEST(PlatformWindow, KeysByTheirPlaceWalkAndWalkTheMenu) {
   KeysRig rig;
   if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
   ASSERT_TRUE(rig.f.load(kPanelScene));
@@ -77,7 +77,7 @@ TEST(PlatformWindowKeys, KeysByTheirPlaceWalkAndWalkTheMenu) {
   EXPECT_FALSE(rig.object("MarkB").activeSelf());
 }
 
-TEST(PlatformWindowKeys, AGamepadPluggedInWalksTheMenuAndPressesWithA) {
+TEST(PlatformWindow, AGamepadPluggedInWalksTheMenuAndPressesWithA) {
   KeysRig rig;
   if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
   ASSERT_TRUE(rig.f.load(kPanelScene));
