@@ -48,12 +48,8 @@ bool MenuFocus::takes(Scene& scene, std::string_view action) const {
 }
 
 Button* MenuFocus::current(Scene& scene) const {
-  if (!focused_) return nullptr;
-  // The pointer may dangle once its object's scene is gone: sceneChanged() clears it first.
-  bool found = false;
-  for (Rect* r : scene.rects())
-    if (r->gameObject().tryComponent<Button>() == focused_) found = true;
-  return found && inMenuReach(scene, *focused_) ? focused_ : nullptr;
+  // Objects live as long as their scene, and sceneChanged() forgets the focus with it.
+  return focused_ && inMenuReach(scene, *focused_) ? focused_ : nullptr;
 }
 
 Button* MenuFocus::shownFocus(Scene& scene) const { return visible_ ? current(scene) : nullptr; }
