@@ -72,6 +72,7 @@ void Input::sceneChanged() {
   keyButtons_.clear();
   dragged_ = nullptr;
   focus_.sceneChanged();
+  capturing_.clear();  // the panel that waited for a key is gone
 }
 
 void Input::dispatch(Engine& engine, Scene& scene) {

@@ -4,6 +4,12 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/runner.h"
 #include "engine/controls.h"
 #include "engine/preferences.h"
 #include "engine/reflection.h"
@@ -248,6 +254,33 @@ TEST(Controls, TheNextKeyTakesTheCapturedActionAndIsStored) {
   EXPECT_EQ(input.capturing(), "");
   EXPECT_EQ(input.bindings().keyFor("left"), key("A"));
   EXPECT_EQ(rig.f.engine().getPrefInt("Setting_Key_Left"), 0);
+}
+
+TEST(Controls, TheRunnerRefusesBadKeysAndGamepadCommandsWithTheReason) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("stairwell-controls-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "scene.json") << R"({ "objects": [ { "name": "Thing" } ] })";
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  for (const Case& c :
+       {Case{"keyboard Nope", "no key named Nope"}, Case{"keyboard E sideways", "keyboard KEY down|up"},
+        Case{"pad z", "no gamepad button named z"}, Case{"pad a twice", "pad BUTTON down|up"},
+        Case{"pad axis leftx 2", "an axis value lies from -1 to 1: 2"},
+        Case{"pad axis leftx nan", "an axis value lies from -1 to 1"},
+        Case{"pad axis wheel 0", "no gamepad axis named wheel"},
+        Case{"pad axis leftx", "wrong number of arguments for pad"}, Case{"focus now", "wrong number"}}) {
+    RunOptions options;
+    options.scenesDir = dir;
+    std::ostringstream out, err;
+    int code = runCommandScript(std::string("load 0\n") + c.line + "\n", options, out, err);
+    EXPECT_EQ(code, kRunBadInput) << c.line;
+    EXPECT_NE(err.str().find(c.reason), std::string::npos) << c.line << ": " << err.str();
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
 }
 
 }  // namespace
