@@ -91,6 +91,16 @@ static_assert(std::size(kPadAxisNames) == size_t(PadAxis::Count));
 
 }  // namespace
 
+// Escape, Enter, Backspace and the digits keep their meaning whatever is bound (the back key, the
+// menus' confirm and cancel, the keypad); the arrows may be taken, since A D W S walk as well.
+bool keyCanBeBound(int code) {
+  if (keyName(code).empty()) return false;
+  if (code == kLeft || code == kRight || code == kUp || code == kDown) return true;
+  for (const FixedKey& k : fixedKeys())
+    if (k.code == code) return false;
+  return true;
+}
+
 std::optional<int> keyCodeByName(std::string_view name) {
   for (const NamedKey& k : namedKeys())
     if (name == k.name) return k.code;
@@ -143,7 +153,7 @@ void KeyBindings::load(const PreferenceStore& prefs) {
   const auto& actions = bindableActions();
   for (size_t i = 0; i < actions.size(); ++i) {
     int stored = prefs.getInt(actions[i].setting);
-    if (stored == 0 || stored == kEscape || keyName(stored).empty()) continue;
+    if (!keyCanBeBound(stored)) continue;
     keys_[i] = stored;
   }
   // A file edited by hand may give two actions one key: the later ones go back to their defaults
@@ -210,7 +220,7 @@ std::vector<std::string_view> KeyBindings::bind(std::string_view action, int key
   const auto& actions = bindableActions();
   auto self = std::find_if(actions.begin(), actions.end(),
                            [&](const BindableAction& a) { return action == a.action; });
-  if (self == actions.end() || key == kEscape || keyName(key).empty()) return {};
+  if (self == actions.end() || !keyCanBeBound(key)) return {};
   size_t index = size_t(self - actions.begin());
   if (keys_[index] == key) return {};
   std::vector<std::string_view> changed{actions[index].action};

@@ -22,6 +22,10 @@ class PreferenceStore;
 std::optional<int> keyCodeByName(std::string_view name);
 std::string keyName(int code);  // "" for a key without a name
 
+// Whether a key may take a bindable action: a named key other than Escape, Enter, Backspace and
+// the digits.
+bool keyCanBeBound(int code);
+
 // Gamepad buttons and sticks as the game sees them (SDL's game controller names).
 enum class PadButton {
   A,
@@ -71,8 +75,8 @@ class KeyBindings {
   // The key a bindable action has now, or nothing for an action that cannot be bound.
   std::optional<int> keyFor(std::string_view action) const;
   // Binds KEY to ACTION; an action that had KEY takes ACTION's old key, so no key does two things.
-  // Returns the bindings whose key changed (at most two), for storing. Escape cannot be bound:
-  // it stays the back key.
+  // Returns the bindings whose key changed (at most two), for storing. Escape, Enter, Backspace
+  // and the digits cannot be bound: they stay the back key, the menus' keys and the keypad's.
   std::vector<std::string_view> bind(std::string_view action, int key);
   void resetToDefaults();
 

@@ -238,9 +238,10 @@ void Input::actionUp(Engine& engine, Scene& scene, const std::string& action) {
 }
 
 void Input::bindCaptured(Engine& engine, int code) {
+  if (keyName(code) == "Escape") return capturing_.clear();
+  if (!keyCanBeBound(code)) return;  // still waiting: Enter, Backspace and the digits stay theirs
   std::string action = std::move(capturing_);
   capturing_.clear();
-  if (keyName(code) == "Escape") return;
   for (std::string_view changed : bindings_.bind(action, code))
     for (const BindableAction& a : bindableActions())
       if (changed == a.action) engine.setPrefInt(a.setting, *bindings_.keyFor(a.action));

@@ -68,7 +68,8 @@ TEST(Controls, BindingAKeyInUseSwapsTheTwoActionsAndEscapeStaysTheBackKey) {
   bindings.bind("interact", key("Left"));
   EXPECT_EQ(bindings.actionForKey(key("Left")), "interact");
   EXPECT_EQ(bindings.actionForKey(key("A")), "left");
-  EXPECT_TRUE(bindings.bind("left", key("Escape")).empty());
+  for (const char* fixed : {"Escape", "Enter", "KeypadEnter", "Backspace", "4", "Keypad4"})
+    EXPECT_TRUE(bindings.bind("left", key(fixed)).empty()) << fixed;
   EXPECT_TRUE(bindings.bind("back", key("J")).empty());  // not an action that can be bound
   EXPECT_EQ(bindings.actionForKey(key("Escape")), "back");
 }
@@ -80,6 +81,7 @@ TEST(Controls, StoredBindingsAreReadAndBadOnesFallBackToTheDefaults) {
   prefs->setInt("Setting_Key_Right", key("J"));  // doubled by hand: the later one goes back
   prefs->setInt("Setting_Key_Up", 9999);         // no such key
   prefs->setInt("Setting_Key_Down", key("Escape"));
+  prefs->setInt("Setting_Key_Item", key("Enter"));
   prefs->setInt("Stage", 4);  // the game's own keys are nothing to the bindings
   KeyBindings bindings;
   bindings.load(*prefs);
@@ -88,6 +90,7 @@ TEST(Controls, StoredBindingsAreReadAndBadOnesFallBackToTheDefaults) {
   EXPECT_EQ(bindings.keyFor("right"), key("D"));
   EXPECT_EQ(bindings.keyFor("up"), key("W"));
   EXPECT_EQ(bindings.keyFor("down"), key("S"));
+  EXPECT_EQ(bindings.keyFor("item"), key("Q"));
   EXPECT_EQ(bindings.actionForKey(key("E")), std::nullopt);
 }
 
@@ -232,6 +235,8 @@ TEST(Controls, TheNextKeyTakesTheCapturedActionAndIsStored) {
   input.padButton(PadButton::A, true);  // a gamepad button is not a key to bind
   input.padButton(PadButton::A, false);
   rig.f.frames(1);
+  rig.press("4");  // the digits stay the keypad's: still waiting
+  EXPECT_EQ(input.capturing(), "interact");
   input.keyboardKey(key("J"), true);
   input.keyboardKey(key("J"), false);
   rig.f.frames(1);
