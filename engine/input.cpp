@@ -194,11 +194,14 @@ void Input::physical(Engine& engine, Scene& scene, int id, bool down) {
       id >= kPadAxisIds     ? std::optional<std::string_view>()
       : id >= kPadButtonIds ? KeyBindings::actionForPadButton(PadButton(id - kPadButtonIds))
                             : bindings_.actionForKey(id);
-  if (!action) return;
-  Held what{std::string(*action), focus_.takes(scene, *action)};
-  physicalHeld_[id] = what;
-  if (what.menu) return focus_.actionDown(engine, scene, what.action);
-  actionDown(engine, scene, what.action);
+  if (action) start(engine, scene, id, std::string(*action));
+}
+
+// Control ID starts ACTION: in the menu when the menu takes it now, else in the game.
+void Input::start(Engine& engine, Scene& scene, int id, const std::string& action) {
+  Held& what = physicalHeld_[id] = Held{action, focus_.takes(scene, action)};
+  if (what.menu) return focus_.actionDown(engine, scene, action);
+  actionDown(engine, scene, action);
 }
 
 // A stick pushed past kStickPush holds its direction until it comes back under kStickLetGo.
@@ -213,12 +216,7 @@ void Input::axis(Engine& engine, Scene& scene, PadAxis which, float value) {
   if (side != 0) physical(engine, scene, idOf(side), false);
   side = now;
   if (now == 0) return;
-  int id = idOf(now);
-  std::string action = names[which == PadAxis::LeftY][now > 0];
-  Held what{action, focus_.takes(scene, action)};
-  physicalHeld_[id] = what;
-  if (what.menu) return focus_.actionDown(engine, scene, action);
-  actionDown(engine, scene, action);
+  start(engine, scene, idOf(now), names[which == PadAxis::LeftY][now > 0]);
 }
 
 // Two keys on one action (A and the left arrow) hold it until both are let go.

@@ -72,6 +72,7 @@ class Input {
   static constexpr int kPadAxisIds = 20000;  // + axis × 2 + (1 when pushed towards +)
   void physical(Engine& engine, Scene& scene, int id, bool down);
   void axis(Engine& engine, Scene& scene, PadAxis axis, float value);
+  void start(Engine& engine, Scene& scene, int id, const std::string& action);
   void actionDown(Engine& engine, Scene& scene, const std::string& action);
   void actionUp(Engine& engine, Scene& scene, const std::string& action);
   void bindCaptured(Engine& engine, int code);
