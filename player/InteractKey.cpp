@@ -1,5 +1,6 @@
 #include "player/InteractKey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kDragFrames = 4;      // frames a slot rests on its target: at least one physics step
 constexpr float kRingDepth = 0.2f;  // in front of the slot it rings
+constexpr float kMarkLift = 0.22f;  // world units between a thing's top and the mark over it
 
 const char* const kPlayerTag = "Player";
 
@@ -59,23 +61,79 @@ Drag_Sc* heldItem(const ObjectRef& slot) {
 }  // namespace
 
 void InteractKey::onUpdate() {
-  // Most frames nothing is selected and no key of ours went down: nothing to look up.
-  const bool next = keyPressed("item"), previous = keyPressed("item_previous");
-  if (selected < 0 && !next && !previous && !keyPressed("interact")) return;
+  // Most frames nothing is selected and no key of ours was ever pressed: nothing to look up.
+  const bool next = keyPressed("item"), previous = keyPressed("item_previous"), use = keyPressed("interact");
+  keysInUse_ = keysInUse_ || next || previous || use;
+  if (selected < 0 && !keysInUse_) return;
   ObjectRef player = findWithTag(kPlayerTag);
-  if (!player || !player->tryComponent<TriggerArea>()) return showRing(nullptr);
+  if (!player || !player->tryComponent<TriggerArea>()) {
+    showMark(nullptr);
+    return showRing(nullptr);
+  }
   if (next) select(*player, 1);
   if (previous) select(*player, -1);
   const Player_Sc* hub = player->tryComponent<Player_Sc>();
   ObjectRef slot = selectedSlot(hub);
   if (!heldItem(slot)) selected = -1;
   showRing(selected >= 0 ? slot.tryGet() : nullptr);
-  if (!keyPressed("interact") || frameCount() < busyUntil_) return;
   GameObject* reacher = &*player;
   if (Switch && Switch->state == 1 && hub && hub->Sub_Palyer && hub->Sub_Palyer->tryComponent<TriggerArea>())
     reacher = &*hub->Sub_Palyer;
-  interact(*player, *reacher);
+  int step = (keyPressed("up") ? 1 : 0) - (keyPressed("down") ? 1 : 0);
+  GameObject* target = aimAt(*player, *reacher, step);
+  showMark(target);
+  if (!use || frameCount() < busyUntil_) return;
+  interact(*player, *reacher, target);
   if (selected < 0) showRing(nullptr);  // used up: the ring goes now, not with the next key
+}
+
+GameObject* InteractKey::aimAt(GameObject& player, GameObject& reacher, int step) {
+  const Box self = areaBox(reacher);
+  const Vec2 me = centre(self);
+  inReach_.clear();
+  GameObject* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (TriggerArea* area : scene().areas()) {
+    GameObject& o = area->gameObject();
+    if (&o == &player || &o == &reacher || !shownArea(o) || ridesOnCamera(o) || !tapWouldAct(o)) continue;
+    Box b = area->worldBox();
+    float across = std::max({0.f, b.minX - self.maxX, self.minX - b.maxX});
+    float above = b.minY - self.maxY, below = self.minY - b.maxY;
+    if (across > reach || above > reachUp || below > reach) continue;
+    inReach_.push_back(&o);
+    // Nearest first; among things she stands in, the one whose centre is closest.
+    Vec2 c = centre(b);
+    float score = gap(self, b) * 100 + std::hypot(c.x - me.x, c.y - me.y);
+    if (score < best) {
+      best = score;
+      nearest = &o;
+    }
+  }
+  if (!nearest) {
+    nearest_ = nullptr;
+    return nullptr;
+  }
+  std::sort(inReach_.begin(), inReach_.end(), [](GameObject* a, GameObject* b) {
+    float ya = centre(areaBox(*a)).y, yb = centre(areaBox(*b)).y;
+    return ya != yb ? ya < yb : a->order < b->order;
+  });
+  if (nearest != nearest_) aim_ = 0;  // she moved on: aim at what is nearest again
+  nearest_ = nearest;
+  const int from = int(std::find(inReach_.begin(), inReach_.end(), nearest) - inReach_.begin());
+  aim_ = std::clamp(aim_ + step, -from, int(inReach_.size()) - 1 - from);
+  return inReach_[size_t(from + aim_)];
+}
+
+void InteractKey::showMark(GameObject* target) {
+  if (!Mark) return;
+  if (!target) {
+    if (Mark->activeSelf()) Mark->SetActive(false);
+    return;
+  }
+  // Just above the thing, where it does not hide what it marks.
+  Box b = areaBox(*target);
+  Mark->setPosition({centre(b).x, b.maxY + kMarkLift, Mark->position().z});
+  if (!Mark->activeSelf()) Mark->SetActive(true);
 }
 
 ObjectRef InteractKey::selectedSlot(const Player_Sc* hub) const {
@@ -110,31 +168,14 @@ void InteractKey::showRing(GameObject* slot) {
 }
 
 // PLAYER holds the bar; REACHER is the character in control, whose reach counts.
-void InteractKey::interact(GameObject& player, GameObject& reacher) {
+void InteractKey::interact(GameObject& player, GameObject& reacher, GameObject* aimed) {
   Engine& e = engine();
   Scene& s = scene();
   const Box self = areaBox(reacher);
   // What a finger on her would touch first: a surface on the camera armed for her (the keypad's).
   GameObject* under = objectAt(s, {centre(self).x, centre(self).y, 0});
   GameObject* target =
-      under && under != &player && ridesOnCamera(*under) && tapWouldAct(*under) ? under : nullptr;
-  if (!target) {
-    float best = std::numeric_limits<float>::max();
-    for (TriggerArea* area : s.areas()) {
-      GameObject& o = area->gameObject();
-      if (&o == &player || &o == &reacher || !shownArea(o) || ridesOnCamera(o) || !tapWouldAct(o)) continue;
-      Box b = area->worldBox();
-      float d = gap(self, b);
-      if (d > reach) continue;
-      // Nearest first; among things she stands in, the one whose centre is closest.
-      Vec2 c = centre(b), me = centre(self);
-      float score = d * 100 + std::hypot(c.x - me.x, c.y - me.y);
-      if (score < best) {
-        best = score;
-        target = &o;
-      }
-    }
-  }
+      under && under != &player && ridesOnCamera(*under) && tapWouldAct(*under) ? under : aimed;
   const Player_Sc* hub = player.tryComponent<Player_Sc>();
   ObjectRef slot = selectedSlot(hub);
   Drag_Sc* item = heldItem(slot);
@@ -177,8 +218,10 @@ Routine InteractKey::useOn(Vec2 slot, Vec2 target) {
 
 const Registration interactKeyRegistration = ComponentClass<InteractKey>("InteractKey")
                                                  .field("reach", &InteractKey::reach)
+                                                 .field("reachUp", &InteractKey::reachUp)
                                                  .field("Ring", &InteractKey::Ring)
                                                  .field("selected", &InteractKey::selected)
-                                                 .field("Switch", &InteractKey::Switch);
+                                                 .field("Switch", &InteractKey::Switch)
+                                                 .field("Mark", &InteractKey::Mark);
 
 }  // namespace sw
