@@ -38,12 +38,21 @@ bool ridesOnCamera(const GameObject& o) {
 }
 
 // Whether a tap on O would do something: a script of its own answers taps.
+// Whether a script class has its own tap callback: the registry is asked once per class, since
+// the mark looks at every area in reach each frame.
+bool classHandlesTap(const std::string& typeName) {
+  static std::vector<std::pair<std::string, bool>> known;
+  for (const auto& [name, handles] : known)
+    if (name == typeName) return handles;
+  const ComponentType* type = TypeRegistry::instance().find(typeName);
+  known.emplace_back(typeName, type && type->handlesTap);
+  return known.back().second;
+}
+
 bool tapWouldAct(GameObject& o) {
   for (auto& c : o.components()) {
     Script* s = c->asScript();
-    if (!s || !s->enabled()) continue;
-    const ComponentType* type = TypeRegistry::instance().find(c->typeName());
-    if (type && type->handlesTap && s->answersTap()) return true;
+    if (s && s->enabled() && classHandlesTap(c->typeName()) && s->answersTap()) return true;
   }
   return false;
 }
