@@ -105,6 +105,9 @@ Json valueFromToken(const std::string& token) {
 
 class Runner {
  public:
+  // The longest wait for a scene: well past any fade or cut-scene of the game.
+  static constexpr double kMaxWaitForLoadSeconds = 600;
+
   Runner(Engine& engine, const RunOptions& options) : engine_(engine), frameSeconds_(options.frameSeconds) {}
 
   void run(const std::vector<std::string>& args) {
@@ -130,6 +133,12 @@ class Runner {
       if (seconds > 0 && frameSeconds_ <= 0) throw BadCommand("seconds needs a frame time above 0 (see dt)");
       double target = engine_.realTime() + seconds;
       while (engine_.realTime() < target - 1e-9) engine_.frame(frameSeconds_);
+    } else if (name == "until") {
+      // A player waits for the next scene: the fades of the stages take their own time, and a
+      // playthrough of several stages should not depend on how long each one is.
+      need(2, 2);
+      if (args[1] != "load") throw BadCommand("until load N");
+      waitForLoad(parseInt(args[2], "build index"));
     } else if (name == "dt") {
       need(1, 1);
       frameSeconds_ = parseSeconds(args[1], "frame time");
@@ -199,6 +208,19 @@ class Runner {
   }
 
  private:
+  // Frames until scene INDEX is loaded anew (a reload of the scene shown counts).
+  void waitForLoad(int index) {
+    if (frameSeconds_ <= 0) throw BadCommand("until needs a frame time above 0 (see dt)");
+    const int serial = engine_.sceneSerial();
+    const double deadline = engine_.realTime() + kMaxWaitForLoadSeconds;
+    while (engine_.sceneSerial() == serial || engine_.currentSceneIndex() != index) {
+      if (engine_.realTime() >= deadline)
+        throw BadCommand("scene " + std::to_string(index) + " was not loaded within " +
+                         std::to_string(int(kMaxWaitForLoadSeconds)) + " s");
+      engine_.frame(frameSeconds_);
+    }
+  }
+
   Scene& scene() {
     if (!engine_.scene()) throw BadCommand("no scene is loaded");
     return *engine_.scene();

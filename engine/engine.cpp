@@ -34,7 +34,8 @@ Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
   if (!setup_.audio) ownAudio_ = std::make_unique<SilentAudio>((setup_.assetsDir / "sounds").string());
   device_ = setup_.device ? setup_.device : ownDevice_.get();
   audio_ = setup_.audio ? setup_.audio : ownAudio_.get();
-  random_.seed(setup_.seed ? *setup_.seed : clockSeed());
+  gameSeed_ = setup_.seed ? *setup_.seed : clockSeed();
+  random_.seed(gameSeed_);
 }
 
 Engine::~Engine() { scene_.reset(); }
@@ -81,6 +82,9 @@ void Engine::startScene(std::unique_ptr<Scene> scene) {
   input_.sceneChanged();
   fixedAccumulator_ = 0;
   scene_->index();
+  // A scene draws the same numbers however the player reached it, so a stage's own test, a
+  // replay and the whole game agree on it.
+  random_.seed(gameSeed_);
   if (tracing()) trace("load " + std::to_string(scene_->buildIndex()) + " " + scene_->name());
   scene_->createActiveScripts();
   for (SoundSource* s : scene_->soundSources())

@@ -186,6 +186,7 @@ class Engine {
 
   Input input_;
   std::mt19937 random_;
+  unsigned gameSeed_ = 0;  // every scene's draws start from it
   std::deque<double> forcedRandom_;
   std::set<std::string> warned_;
   std::map<std::string, bool> spriteCache_;
