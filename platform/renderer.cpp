@@ -103,6 +103,32 @@ bool fullyOpaque(SDL_Surface& s) {
   return true;
 }
 
+constexpr int kTileSide = 64;
+
+// Whether a picture of this size is worth cutting into tiles: at least a few tiles each way.
+bool worthTiling(const SDL_Surface& s) { return s.w * s.h >= 16 * kTileSide * kTileSide; }
+
+template <typename Cover>
+std::vector<Cover> tileCovers(SDL_Surface& s, Cover clear, Cover solid, Cover mixed) {
+  const int across = (s.w + kTileSide - 1) / kTileSide, down = (s.h + kTileSide - 1) / kTileSide;
+  std::vector<Cover> covers(static_cast<size_t>(across) * down);
+  for (int ty = 0; ty < down; ++ty)
+    for (int tx = 0; tx < across; ++tx) {
+      bool anyClear = false, anySolid = false, anyPartial = false;
+      for (int y = ty * kTileSide; y < std::min(s.h, (ty + 1) * kTileSide); ++y)
+        for (int x = tx * kTileSide; x < std::min(s.w, (tx + 1) * kTileSide); ++x) {
+          const uint32_t alpha = row(s, y)[x] >> 24;
+          anyClear |= alpha == 0;
+          anySolid |= alpha == 0xFF;
+          anyPartial |= alpha != 0 && alpha != 0xFF;
+        }
+      covers[static_cast<size_t>(ty) * across + tx] = anyPartial || (anyClear && anySolid) ? mixed
+                                                      : anySolid                           ? solid
+                                                                                           : clear;
+    }
+  return covers;
+}
+
 // SRC turned clockwise by DEGREES into a surface just large enough to hold it (bilinear, on
 // premultiplied colour so that edges do not darken).
 sdl::Surface rotated(SDL_Surface& src, double degrees) {
@@ -354,6 +380,10 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
   if (angle != 0) surface = rotated(*surface, angle);
   if (!surface) return nullptr;
   entry.opaque = fullyOpaque(*surface);
+  if (software_ && !entry.opaque && worthTiling(*surface)) {
+    entry.tiles = tileCovers(*surface, TileCover::Clear, TileCover::Solid, TileCover::Mixed);
+    entry.tilesAcross = (surface->w + kTileSide - 1) / kTileSide;
+  }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) return nullptr;
   entry.width = surface->w;  // a turned picture is larger than the sprite
@@ -416,6 +446,10 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
 void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle,
                          const SDL_Rect* source) {
   if (color.a <= 0 || !onView(dst)) return;
+  if (!picture.tiles.empty() && angle == 0 && !source) {
+    copyTiles(picture, dst, color);
+    return;
+  }
   SDL_Texture* texture = picture.texture.get();
   bool blend = !picture.opaque || color.a < 1 || angle != 0;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -426,6 +460,38 @@ void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color
     return;
   }
   SDL_RenderCopyExF(renderer_, texture, source, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
+void FrameRenderer::copyTiles(const Sized& picture, const SDL_FRect& dst, Color color) {
+  SDL_Texture* texture = picture.texture.get();
+  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(texture, channel(color.a));
+  // Tiles start on whole output pixels, a tenth of a pixel in, so that however the renderer
+  // rounds, neighbours meet without a seam or an overlap.
+  const float left = std::floor(dst.x * scale_ + 0.5f), top = std::floor(dst.y * scale_ + 0.5f);
+  const int down = static_cast<int>(picture.tiles.size()) / picture.tilesAcross;
+  for (int ty = 0; ty < down; ++ty) {
+    const TileCover* cover = &picture.tiles[static_cast<size_t>(ty) * picture.tilesAcross];
+    // Neighbouring tiles that draw alike go in one copy: fewer, longer copies.
+    for (int tx = 0; tx < picture.tilesAcross;) {
+      int end = tx + 1;
+      while (end < picture.tilesAcross && cover[end] == cover[tx]) ++end;
+      if (cover[tx] != TileCover::Clear) {
+        const int x = tx * kTileSide, y = ty * kTileSide;
+        const int w = std::min(end * kTileSide, picture.width) - x;
+        const int h = std::min(kTileSide, picture.height - y);
+        const SDL_Rect from{x, y, w, h};
+        const SDL_FRect to{(left + x + 0.1f) / scale_, (top + y + 0.1f) / scale_, (w + 0.25f) / scale_,
+                           (h + 0.25f) / scale_};
+        if (onView(to)) {
+          const bool blend = cover[tx] == TileCover::Mixed || color.a < 1;
+          SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+          SDL_RenderCopyF(renderer_, texture, &from, &to);
+        }
+      }
+      tx = end;
+    }
+  }
 }
 
 SDL_FRect FrameRenderer::snapped(const SDL_FRect& dst, const Sized& picture) const {

@@ -45,10 +45,16 @@ class FrameRenderer {
   size_t cachedTextures() const { return cachedSprites_ + cachedTexts_; }
 
  private:
+  enum class TileCover : unsigned char { Clear, Solid, Mixed };
   struct Sized {
     sdl::Texture texture;  // null: the sprite could not be drawn (placeholder)
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully covered: drawn without blending
+    // A large picture that is partly see-through, cut into square tiles for the software
+    // renderer, which blends every pixel it is given: clear tiles are skipped and solid ones
+    // copied without blending. Empty: drawn whole.
+    std::vector<TileCover> tiles;
+    int tilesAcross = 0;
   };
   // The pictures made of one sprite file or one text, told apart by how they were made. Looked
   // up by the path or text itself, so that a frame builds no key and allocates nothing.
@@ -102,6 +108,7 @@ class FrameRenderer {
   const Sized* textTexture(const std::string& text, float viewPixels, float wrapWidth, Align align);
   void copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle = 0,
             const SDL_Rect* source = nullptr);
+  void copyTiles(const Sized& picture, const SDL_FRect& dst, Color color);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;

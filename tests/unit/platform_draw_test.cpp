@@ -191,6 +191,35 @@ TEST(PlatformDraw, OnlyAnOpaqueFullScreenPanelHidesWhatIsUnderIt) {
   }
 }
 
+TEST(PlatformDraw, ALargePictureWithClearPartsDrawsWholeWhereverItLands) {
+  // A red ring with a clear hole and a half-clear green band across it, larger than the tiles
+  // the renderer cuts such pictures into, placed off the pixel grid over a blue wall: no seam
+  // between tiles, the hole shows the wall, the band blends with what is under it.
+  DrawFixture f;
+  f.dir.write("assets/blue.svg", sw::test::squareSvg("#0000ff"));
+  f.dir.write(
+      "assets/ring.svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\" width=\"100\" height=\"100\">"
+      "<path fill-rule=\"evenodd\" fill=\"#ff0000\" d=\"M0 0H100V100H0Z M25 25V75H75V25Z\"/>"
+      "<rect x=\"0\" y=\"40\" width=\"100\" height=\"20\" fill=\"#00ff00\" fill-opacity=\"0.5\"/></svg>");
+  ASSERT_TRUE(f.load(scene({
+      cameraAt(0, 0, 6.4f) + "}",
+      R"({ "name": "Wall", "components": [ { "type": "SpriteRenderer", "sprite": "blue.svg", "size": [20, 20], "order": -1 } ] })",
+      R"({ "name": "Ring", "position": [0.0137, 0.0091], "components": [ { "type": "SpriteRenderer", "sprite": "ring.svg", "size": [6.03, 6.03] } ] })",
+  })));
+  auto shot = f.draw();
+  ASSERT_TRUE(shot);
+  // The ring spans about x 60..663 and y 338..941 on screen.
+  for (int x = 62; x <= 660; ++x)
+    ASSERT_TRUE(near(sw::pixelAt(*shot, x, 400), 255, 0, 0)) << "top of the ring at x " << x;
+  for (int y = 340; y <= 938; ++y) {
+    if (y > 570 && y < 710) continue;  // the band
+    ASSERT_TRUE(near(sw::pixelAt(*shot, 100, y), 255, 0, 0)) << "left side at y " << y;
+  }
+  EXPECT_TRUE(near(sw::pixelAt(*shot, 361, 520), 0, 0, 255)) << show(sw::pixelAt(*shot, 361, 520));
+  EXPECT_TRUE(near(sw::pixelAt(*shot, 361, 640), 0, 128, 127)) << show(sw::pixelAt(*shot, 361, 640));
+}
+
 TEST(PlatformDraw, AWindowThatIsNot9By16IsLetterboxed) {
   DrawFixture f;
   ASSERT_TRUE(f.load(scene({
