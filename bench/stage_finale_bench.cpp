@@ -1,7 +1,7 @@
 // The last three scenes, headless: a frame of the chase with the pursuer running, both
 // siblings on the move and the dropped monsters chasing; a frame of the keeper's fight with its
-// hands, shadows and glowing bottles animating; and loading each of the chase, the keeper and
-// the ending from its file to its first frame.
+// hands, shadows and glowing bottles animating; a frame of the ending; and loading each of the
+// chase, the keeper and the ending from its file to its first frame.
 #include "bench/stage_game.h"
 
 #include <stdexcept>
@@ -58,6 +58,22 @@ void KeeperFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(KeeperFrame)->Unit(benchmark::kMicrosecond);
+
+// The ending as it plays: its lines, the embrace, the keeper's shadow and the fades, then the
+// picture book; started again before the book has been open long, so most frames animate.
+void EndingFrame(benchmark::State& state) {
+  StageGame game;
+  game.load(kEnding);
+  int frames = 0;
+  for (auto _ : state) {
+    if (++frames == 60 * 26) {
+      game.load(kEnding);
+      frames = 0;
+    }
+    game.engine->frame(1.0 / 60);
+  }
+}
+BENCHMARK(EndingFrame)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(LoadToFirstFrame, Chase, kChase)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadToFirstFrame, Keeper, kKeeper)->Unit(benchmark::kMillisecond);
