@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -11,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/preferences.h"
+#include "engine/recorder.h"
 #include "engine/reflection.h"
 #include "engine/scene_loader.h"
 #include "flow/store_links.h"
@@ -64,6 +66,14 @@ int parseInt(const std::string& token, const char* what) {
   auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
   if (ec != std::errc() || end != token.data() + token.size())
     throw BadCommand(std::string(what) + " must be an integer: " + token);
+  return value;
+}
+
+unsigned parseUnsigned(const std::string& token, const char* what) {
+  unsigned value = 0;
+  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (ec != std::errc() || end != token.data() + token.size())
+    throw BadCommand(std::string(what) + " must be a whole number of at least 0: " + token);
   return value;
 }
 
@@ -154,6 +164,19 @@ class Runner {
         if (!x || !y) throw BadCommand("move X Y takes two numbers");
         engine_.input().pointerMove(engine_.worldToScreen({float(*x), float(*y), 0}));
       }
+    } else if (name == "pointer") {
+      need(2, 2);
+      auto x = parseNumber(args[1]), y = parseNumber(args[2]);
+      if (!x || !y) throw BadCommand("pointer X Y takes two numbers");
+      engine_.input().pointerMove({float(*x), float(*y)});
+    } else if (name == "seed") {
+      need(1, 1);
+      engine_.reseed(parseUnsigned(args[1], "seed"));
+    } else if (name == "pref") {
+      need(2, 2);
+      // Untraced, like the values a scene file sets: what the stored preferences held when the
+      // game began.
+      engine_.prefs().setInt(args[1], parseInt(args[2], "preference value"));
     } else if (name == "key") {
       need(1, 2);
       if (args.size() == 2 || args[2] == "down") engine_.input().key(args[1], true);
@@ -283,6 +306,25 @@ class Runner {
   double frameSeconds_;
 };
 
+// A recording ends where the game stopped writing it: a kill can leave its last line half
+// written, and a crash of the machine zeros after it. What the game did write whole is replayed,
+// and NOTICE says where it stopped. Other scripts are taken as they are.
+std::string wholeLinesOf(const std::string& script, std::string& notice) {
+  if (script.rfind(kRecordingHeader, 0) != 0) return script;
+  std::string text = script.substr(0, script.find('\0'));
+  const bool damaged = text.size() < script.size();
+  if (!damaged && (text.empty() || text.back() == '\n')) return text;
+  const size_t cut = text.rfind('\n') + 1;  // 0 when not even the first line is whole
+  const auto whole = std::count(text.begin(), text.begin() + long(cut), '\n');
+  const std::string replayed = "; replayed its " + std::to_string(whole) + " whole lines";
+  if (cut == text.size())
+    notice = "the recording ends in unwritten bytes after line " + std::to_string(whole) + replayed;
+  else
+    notice = "the recording stops in the middle of line " + std::to_string(whole + 1) + replayed;
+  text.resize(cut);
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> splitCommandLine(const std::string& line, std::string& error) {
@@ -355,7 +397,8 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
     }
   }
   Runner runner(engine, options);
-  std::istringstream lines(script);
+  std::string cutNotice;
+  std::istringstream lines(wholeLinesOf(script, cutNotice));
   std::string line;
   int number = 0;
   while (std::getline(lines, line)) {
@@ -373,6 +416,7 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
       return kRunBadInput;
     }
   }
+  if (!cutNotice.empty()) err << "stairwell run: " << cutNotice << '\n';
   return kRunOk;
 }
 

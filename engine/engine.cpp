@@ -10,6 +10,7 @@
 #include "engine/animator.h"
 #include "engine/contacts.h"
 #include "engine/preferences.h"
+#include "engine/recorder.h"
 #include "engine/reflection.h"
 #include "engine/scene_loader.h"
 #include "engine/script.h"
@@ -34,7 +35,13 @@ Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
   if (!setup_.audio) ownAudio_ = std::make_unique<SilentAudio>((setup_.assetsDir / "sounds").string());
   device_ = setup_.device ? setup_.device : ownDevice_.get();
   audio_ = setup_.audio ? setup_.audio : ownAudio_.get();
-  random_.seed(setup_.seed ? *setup_.seed : clockSeed());
+  reseed(setup_.seed ? *setup_.seed : clockSeed());
+  input_.recordTo(setup_.recorder);
+}
+
+void Engine::reseed(unsigned seed) {
+  seed_ = seed;
+  random_.seed(seed);
 }
 
 Engine::~Engine() { scene_.reset(); }
@@ -110,6 +117,7 @@ void Engine::performPendingLoad() {
 
 void Engine::frame(double realSeconds) {
   if (!(realSeconds >= 0)) realSeconds = 0;  // NaN or negative: no time passes
+  if (setup_.recorder) setup_.recorder->frame(realSeconds);
   ++frameCount_;
   realTime_ += realSeconds;
   delta_ = realSeconds * timeScale_;
