@@ -177,6 +177,10 @@ class Runner {
       // Untraced, like the values a scene file sets: what the stored preferences held when the
       // game began.
       engine_.prefs().setInt(args[1], parseInt(args[2], "preference value"));
+    } else if (name == "recording") {
+      need(2, 2);
+      if (args[1] != "saved" && args[1] != "failed") throw BadCommand("recording saved|failed TEXT");
+      engine_.forceRecordingSave(args[1] == "saved", unquote(args[2]));
     } else if (name == "key") {
       need(1, 2);
       if (args.size() == 2 || args[2] == "down") engine_.input().key(args[1], true);

@@ -39,6 +39,25 @@ Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
   input_.recordTo(setup_.recorder);
 }
 
+std::filesystem::path Engine::saveRecording(std::string& why) {
+  if (!forcedSaves_.empty()) {
+    auto [saved, text] = std::move(forcedSaves_.front());
+    forcedSaves_.pop_front();
+    if (saved) return text;
+    why = text;
+    return {};
+  }
+  if (!setup_.recorder) {
+    why = "this game is not recorded";
+    return {};
+  }
+  return setup_.recorder->saveCopy(why);
+}
+
+void Engine::forceRecordingSave(bool saved, std::string pathOrWhy) {
+  forcedSaves_.emplace_back(saved, std::move(pathOrWhy));
+}
+
 void Engine::reseed(unsigned seed) {
   seed_ = seed;
   random_.seed(seed);

@@ -128,6 +128,11 @@ class Engine {
 
   // Where the session is recorded, or null (see engine/recorder.h).
   Recorder* recorder() const { return setup_.recorder; }
+  // The options window's "save a recording": the game so far written to a new file; its path,
+  // or empty with WHY set. The outcome is recorded, and a replay gets the recorded one (the
+  // runner's `recording` command) instead of writing anything.
+  std::filesystem::path saveRecording(std::string& why);
+  void forceRecordingSave(bool saved, std::string pathOrWhy);
 
   int getPrefInt(const std::string& key) const;
   void setPrefInt(const std::string& key, int value);
@@ -195,6 +200,7 @@ class Engine {
   std::mt19937 random_;
   unsigned seed_ = 0;
   std::deque<double> forcedRandom_;
+  std::deque<std::pair<bool, std::string>> forcedSaves_;
   std::set<std::string> warned_;
   std::map<std::string, bool> spriteCache_;
   std::map<std::type_index, std::unique_ptr<EngineExtension>> extensions_;

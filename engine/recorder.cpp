@@ -65,15 +65,27 @@ void Recorder::command(std::string_view text) {
   line(text);
 }
 
+void Recorder::commandBeforeThisFrame(std::string_view text) {
+  if (groupedFrames_ == 0) return command(text);
+  --groupedFrames_;
+  closeFrameGroup();
+  line(text);
+  groupedFrames_ = 1;
+}
+
 void Recorder::frame(double realSeconds) {
+  // What came before this frame goes out once a second would pass without a write; the frame
+  // itself stays open, so that what the engine learns during it can still go before it.
+  if (sinceWrite_ + realSeconds >= kWriteEverySeconds || framesSinceWrite_ >= kMaxFramesBetweenWrites)
+    flush();
   if (realSeconds != frameSeconds_) {
     closeFrameGroup();
     frameSeconds_ = realSeconds;
     line("dt " + formatSeconds(realSeconds));
   }
   ++groupedFrames_;
+  ++framesSinceWrite_;
   sinceWrite_ += realSeconds;
-  if (sinceWrite_ >= kWriteEverySeconds || ++framesSinceWrite_ >= kMaxFramesBetweenWrites) flush();
 }
 
 void Recorder::flush() {
@@ -96,11 +108,9 @@ void Recorder::flush() {
 std::filesystem::path Recorder::saveCopy(std::string& error) {
   if (memoryLimit_ == 0 || saveFolder.empty()) {
     error = "no recording is kept in this game";
+    commandBeforeThisFrame("recording failed " + quoteCommandText(error));
     return {};
   }
-  flush();
-  std::string text = memory_;
-  if (memoryFull_) text += "# the recording stops here: the game ran longer than its memory keeps\n";
   // Named by the local time, so that a player can tell their reports apart.
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -113,10 +123,23 @@ std::filesystem::path Recorder::saveCopy(std::string& error) {
     file = saveFolder / ("recording-" + std::string(stamp) + (n > 1 ? "-" + std::to_string(n) : "") + ".txt");
     if (!std::filesystem::exists(file, ec)) break;
   }
+  // The copy holds its own saving too, so that its replay ends as the game did.
+  const std::string saved = "recording saved " + quoteCommandText(file.string());
+  std::string text = memory_;
+  if (memoryFull_) {
+    text += "# the recording stops here: the game ran longer than its memory keeps\n";
+  } else {
+    text += pending_;
+    if (groupedFrames_ > 1) text += "frames " + std::to_string(groupedFrames_ - 1) + "\n";
+    text += saved + "\n";
+    if (groupedFrames_ > 0) text += "frames 1\n";
+  }
   if (auto problem = replaceFile(file, text)) {
     error = *problem;
+    commandBeforeThisFrame("recording failed " + quoteCommandText(error));
     return {};
   }
+  commandBeforeThisFrame(saved);
   return file;
 }
 

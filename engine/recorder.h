@@ -45,6 +45,9 @@ class Recorder {
   void begin(unsigned seed, const std::map<std::string, int32_t>& prefs);
   // One command, carried out before the next frame.
   void command(std::string_view line);
+  // What the engine learnt from outside during the frame under way (where a recording was
+  // saved): a replay must know it before that frame runs.
+  void commandBeforeThisFrame(std::string_view line);
   // One engine frame of that real length.
   void frame(double realSeconds);
   // Writes out what is recorded so far.
@@ -52,8 +55,9 @@ class Recorder {
 
   // Where saveCopy() puts its files (empty: nowhere).
   std::filesystem::path saveFolder;
-  // The recording kept in memory, written whole (atomically) to a new file in saveFolder: its
-  // path, or empty with ERROR set.
+  // The recording kept in memory, up to this moment, written whole (atomically) to a new file in
+  // saveFolder: its path, or empty with ERROR set. Called during a frame; the outcome is
+  // recorded before that frame (`recording saved|failed TEXT`).
   std::filesystem::path saveCopy(std::string& error);
   bool keepsCopy() const { return memoryLimit_ > 0; }
   // Told once when the file cannot be written any more (the game goes on without it).

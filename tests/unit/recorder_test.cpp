@@ -119,6 +119,8 @@ TEST(Recorder, AGameDrivenThroughTheEngineInputReplaysToTheSameTrace) {
   SilentTrace trace;
   sw::Recorder recorder;
   ASSERT_FALSE(recorder.writeTo(file.path));
+  recorder.keepInMemory();
+  recorder.saveFolder = file.path.string() + ".saved";
   sw::EngineSetup setup;
   setup.scenesDir = kSource / "scenes";
   setup.assetsDir = kSource / "assets";
@@ -150,6 +152,15 @@ TEST(Recorder, AGameDrivenThroughTheEngineInputReplaysToTheSameTrace) {
     run(40);
     engine.input().pointerUp();
     run(10);
+    // The options window's "save a recording", by the back key and a click.
+    engine.input().key("back", true);
+    engine.input().key("back", false);
+    run(3);
+    sw::Vec2 save = centreOnScreen(engine, "UI/Options/Image/SaveRecording");
+    engine.input().pointerMove({std::round(save.x), std::round(save.y)});
+    engine.input().pointerDown();
+    engine.input().pointerUp();
+    run(4);
   }
   recorder.flush();
   sw::RunOptions options;
@@ -160,6 +171,19 @@ TEST(Recorder, AGameDrivenThroughTheEngineInputReplaysToTheSameTrace) {
   ASSERT_EQ(sw::runCommandScript(readFile(file.path), options, replayed, err), sw::kRunOk) << err.str();
   EXPECT_EQ(replayed.str(), trace.out.str());
   EXPECT_NE(trace.out.str().find("active StageUI/Tutorial false"), std::string::npos) << "the tap missed";
+
+  // The copy the player saved replays the game up to its saving, which ends as it did.
+  std::vector<fs::path> saved;
+  for (auto& entry : fs::directory_iterator(recorder.saveFolder)) saved.push_back(entry.path());
+  ASSERT_EQ(saved.size(), 1u);
+  const std::string savedLine =
+      "text UI/Options/Image/SaveRecording/Result 기록을 저장했다:\\n" + saved[0].string();
+  const size_t end = trace.out.str().find(savedLine);
+  ASSERT_NE(end, std::string::npos) << trace.out.str();
+  std::ostringstream copyReplayed;
+  ASSERT_EQ(sw::runCommandScript(readFile(saved[0]), options, copyReplayed, err), sw::kRunOk) << err.str();
+  EXPECT_EQ(copyReplayed.str(), trace.out.str().substr(0, trace.out.str().find('\n', end) + 1));
+  fs::remove_all(recorder.saveFolder);
 }
 
 // Recordings end where the game stopped writing: a cut line or unwritten bytes end the replay
