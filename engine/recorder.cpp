@@ -10,13 +10,6 @@ namespace sw {
 
 namespace {
 
-// A frame length in the shortest form that reads back as the same double.
-std::string formatSeconds(double seconds) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, seconds);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-
 // Frames that pass without anything written also close the group now and then, so that a long
 // stretch of frames reaches the file in time even if a frame had no length.
 constexpr long kMaxFramesBetweenWrites = 120;
@@ -81,7 +74,11 @@ void Recorder::frame(double realSeconds) {
   if (realSeconds != frameSeconds_) {
     closeFrameGroup();
     frameSeconds_ = realSeconds;
-    line("dt " + formatSeconds(realSeconds));
+    // The shortest form that reads back as the same double; built in place, since real frame
+    // times change nearly every frame.
+    char buffer[40] = "dt ";
+    auto [end, ec] = std::to_chars(buffer + 3, buffer + sizeof buffer, realSeconds);
+    line(std::string_view(buffer, ec == std::errc() ? end : buffer + 3));
   }
   ++groupedFrames_;
   ++framesSinceWrite_;
