@@ -61,20 +61,21 @@ std::optional<double> parseNumber(const std::string& token) {
   return value;
 }
 
-int parseInt(const std::string& token, const char* what) {
-  int value = 0;
+template <class T>
+T parseWhole(const std::string& token, const char* what, const char* mustBe) {
+  T value = 0;
   auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
   if (ec != std::errc() || end != token.data() + token.size())
-    throw BadCommand(std::string(what) + " must be an integer: " + token);
+    throw BadCommand(std::string(what) + " must be " + mustBe + ": " + token);
   return value;
 }
 
+int parseInt(const std::string& token, const char* what) {
+  return parseWhole<int>(token, what, "an integer");
+}
+
 unsigned parseUnsigned(const std::string& token, const char* what) {
-  unsigned value = 0;
-  auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (ec != std::errc() || end != token.data() + token.size())
-    throw BadCommand(std::string(what) + " must be a whole number of at least 0: " + token);
-  return value;
+  return parseWhole<unsigned>(token, what, "a whole number of at least 0");
 }
 
 // A frame longer than this is no frame, and seconds beyond this no test: both would only keep

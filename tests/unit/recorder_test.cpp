@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/runner.h"
+#include "core/read_file.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
@@ -24,10 +25,8 @@ namespace {
 const fs::path kSource = STAIRWELL_SOURCE_DIR;
 
 std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  auto read = sw::readBoundedFile(file, 64u << 20);
+  return read ? read.value() : std::string();
 }
 
 struct TempFile {
@@ -137,11 +136,15 @@ TEST(Recorder, AGameDrivenThroughTheEngineInputReplaysToTheSameTrace) {
     auto run = [&](int frames) {
       for (int i = 0; i < frames; ++i, ++frame) engine.frame(1.0 / 60.0 + 0.0003 * std::sin(frame));
     };
+    // A click at a rect's centre, at the whole pixel the window would report.
+    auto click = [&](const std::string& path) {
+      sw::Vec2 at = centreOnScreen(engine, path);
+      engine.input().pointerMove({std::round(at.x), std::round(at.y)});
+      engine.input().pointerDown();
+      engine.input().pointerUp();
+    };
     run(30);
-    sw::Vec2 close = centreOnScreen(engine, "StageUI/Tutorial/Close");
-    engine.input().pointerMove({std::round(close.x), std::round(close.y)});
-    engine.input().pointerDown();
-    engine.input().pointerUp();
+    click("StageUI/Tutorial/Close");
     run(5);
     engine.input().key("right", true);
     run(90);
@@ -156,10 +159,7 @@ TEST(Recorder, AGameDrivenThroughTheEngineInputReplaysToTheSameTrace) {
     engine.input().key("back", true);
     engine.input().key("back", false);
     run(3);
-    sw::Vec2 save = centreOnScreen(engine, "UI/Options/Image/SaveRecording");
-    engine.input().pointerMove({std::round(save.x), std::round(save.y)});
-    engine.input().pointerDown();
-    engine.input().pointerUp();
+    click("UI/Options/Image/SaveRecording");
     run(4);
   }
   recorder.flush();
