@@ -4,20 +4,27 @@
 # recorded with --record and replayed headless by `stairwell run`: the two traces must match
 # line by line.
 # Then a game killed outright: its recording must replay, and lose at most the last second.
-# Usage: window_replay_test.sh STAIRWELL   (exit 77: no virtual display or xdotool here)
+# Usage: window_replay_test.sh STAIRWELL   (exit 77: no Xvfb or xdotool here)
 set -euo pipefail
 stairwell=$1
 cd "$(dirname "$0")/../.."
-if [ -z "${STAIRWELL_IN_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || {
-    echo "skipped: needs xvfb-run and xdotool"
-    exit 77
-  }
-  STAIRWELL_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 720x1280x24' "$0" "$@"
-fi
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || {
+  echo "skipped: needs Xvfb and xdotool"
+  exit 77
+}
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A display of our own: the server picks a free number and tells it (xvfb-run -a can pick the
+# same number as another run starting at the same moment).
+Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "the virtual display did not start"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
 export XDG_DATA_HOME=$work/data  # a player with no stored progress, and none of ours touched
 
 # Seconds of play in a recording: the frame lengths times the frames.
