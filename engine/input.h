@@ -24,12 +24,13 @@ class Input {
   void pointerMove(Vec2 screen);
   void pointerDown();
   void pointerUp();
-  void key(const std::string& name, bool down);
+  void key(const std::string& name, bool down);  // a gamepad's buttons come through here too
   // What the player types into a field and where they drag a slider: both take effect at once
   // (the window's own editing and dragging), and are recorded like the rest.
   void type(InputField& field, std::string text);
   void slide(Slider& slider, float value);
-  // Every input from now on is also recorded there (null: none).
+  // Every input from now on is also recorded there (null: none). A new kind of input gets a
+  // method here that records the runner command doing the same (docs/recording.md).
   void recordTo(Recorder* recorder) { recorder_ = recorder; }
 
   Vec2 pointer() const { return pointer_; }  // where the pointer is now (after dispatch)
