@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -11,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/preferences.h"
+#include "engine/recorder.h"
 #include "engine/reflection.h"
 #include "engine/scene_loader.h"
 #include "flow/store_links.h"
@@ -59,12 +61,21 @@ std::optional<double> parseNumber(const std::string& token) {
   return value;
 }
 
-int parseInt(const std::string& token, const char* what) {
-  int value = 0;
+template <class T>
+T parseWhole(const std::string& token, const char* what, const char* mustBe) {
+  T value = 0;
   auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
   if (ec != std::errc() || end != token.data() + token.size())
-    throw BadCommand(std::string(what) + " must be an integer: " + token);
+    throw BadCommand(std::string(what) + " must be " + mustBe + ": " + token);
   return value;
+}
+
+int parseInt(const std::string& token, const char* what) {
+  return parseWhole<int>(token, what, "an integer");
+}
+
+unsigned parseUnsigned(const std::string& token, const char* what) {
+  return parseWhole<unsigned>(token, what, "a whole number of at least 0");
 }
 
 // A frame longer than this is no frame, and seconds beyond this no test: both would only keep
@@ -163,6 +174,23 @@ class Runner {
         if (!x || !y) throw BadCommand("move X Y takes two numbers");
         engine_.input().pointerMove(engine_.worldToScreen({float(*x), float(*y), 0}));
       }
+    } else if (name == "pointer") {
+      need(2, 2);
+      auto x = parseNumber(args[1]), y = parseNumber(args[2]);
+      if (!x || !y) throw BadCommand("pointer X Y takes two numbers");
+      engine_.input().pointerMove({float(*x), float(*y)});
+    } else if (name == "seed") {
+      need(1, 1);
+      engine_.reseed(parseUnsigned(args[1], "seed"));
+    } else if (name == "pref") {
+      need(2, 2);
+      // Untraced, like the values a scene file sets: what the stored preferences held when the
+      // game began.
+      engine_.prefs().setInt(args[1], parseInt(args[2], "preference value"));
+    } else if (name == "recording") {
+      need(2, 2);
+      if (args[1] != "saved" && args[1] != "failed") throw BadCommand("recording saved|failed TEXT");
+      engine_.forceRecordingSave(args[1] == "saved", unquote(args[2]));
     } else if (name == "key") {
       need(1, 2);
       if (args.size() == 2 || args[2] == "down") engine_.input().key(args[1], true);
@@ -305,6 +333,25 @@ class Runner {
   double frameSeconds_;
 };
 
+// A recording ends where the game stopped writing it: a kill can leave its last line half
+// written, and a crash of the machine zeros after it. What the game did write whole is replayed,
+// and NOTICE says where it stopped. Other scripts are taken as they are.
+std::string wholeLinesOf(const std::string& script, std::string& notice) {
+  if (script.rfind(kRecordingHeader, 0) != 0) return script;
+  std::string text = script.substr(0, script.find('\0'));
+  const bool damaged = text.size() < script.size();
+  if (!damaged && (text.empty() || text.back() == '\n')) return text;
+  const size_t cut = text.rfind('\n') + 1;  // 0 when not even the first line is whole
+  const auto whole = std::count(text.begin(), text.begin() + long(cut), '\n');
+  const std::string replayed = "; replayed its " + std::to_string(whole) + " whole lines";
+  if (cut == text.size())
+    notice = "the recording ends in unwritten bytes after line " + std::to_string(whole) + replayed;
+  else
+    notice = "the recording stops in the middle of line " + std::to_string(whole + 1) + replayed;
+  text.resize(cut);
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> splitCommandLine(const std::string& line, std::string& error) {
@@ -377,7 +424,8 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
     }
   }
   Runner runner(engine, options);
-  std::istringstream lines(script);
+  std::string cutNotice;
+  std::istringstream lines(wholeLinesOf(script, cutNotice));
   std::string line;
   int number = 0;
   while (std::getline(lines, line)) {
@@ -395,6 +443,7 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
       return kRunBadInput;
     }
   }
+  if (!cutNotice.empty()) err << "stairwell run: " << cutNotice << '\n';
   return kRunOk;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/animator.h"
 #include "engine/contacts.h"
 #include "engine/preferences.h"
+#include "engine/recorder.h"
 #include "engine/reflection.h"
 #include "engine/scene_loader.h"
 #include "engine/script.h"
@@ -34,8 +35,32 @@ Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
   if (!setup_.audio) ownAudio_ = std::make_unique<SilentAudio>((setup_.assetsDir / "sounds").string());
   device_ = setup_.device ? setup_.device : ownDevice_.get();
   audio_ = setup_.audio ? setup_.audio : ownAudio_.get();
-  gameSeed_ = setup_.seed ? *setup_.seed : clockSeed();
-  random_.seed(gameSeed_);
+  reseed(setup_.seed ? *setup_.seed : clockSeed());
+  input_.recordTo(setup_.recorder);
+}
+
+std::filesystem::path Engine::saveRecording(std::string& why) {
+  if (!forcedSaves_.empty()) {
+    auto [saved, text] = std::move(forcedSaves_.front());
+    forcedSaves_.pop_front();
+    if (saved) return text;
+    why = text;
+    return {};
+  }
+  if (!setup_.recorder) {
+    why = "this game is not recorded";
+    return {};
+  }
+  return setup_.recorder->saveCopy(why);
+}
+
+void Engine::forceRecordingSave(bool saved, std::string pathOrWhy) {
+  forcedSaves_.emplace_back(saved, std::move(pathOrWhy));
+}
+
+void Engine::reseed(unsigned seed) {
+  seed_ = seed;
+  random_.seed(seed);
 }
 
 Engine::~Engine() { scene_.reset(); }
@@ -84,7 +109,7 @@ void Engine::startScene(std::unique_ptr<Scene> scene) {
   scene_->index();
   // A scene draws the same numbers however the player reached it, so a stage's own test, a
   // replay and the whole game agree on it.
-  random_.seed(gameSeed_);
+  random_.seed(seed_);
   if (tracing()) trace("load " + std::to_string(scene_->buildIndex()) + " " + scene_->name());
   scene_->createActiveScripts();
   for (SoundSource* s : scene_->soundSources())
@@ -114,6 +139,7 @@ void Engine::performPendingLoad() {
 
 void Engine::frame(double realSeconds) {
   if (!(realSeconds >= 0)) realSeconds = 0;  // NaN or negative: no time passes
+  if (setup_.recorder) setup_.recorder->frame(realSeconds);
   ++frameCount_;
   realTime_ += realSeconds;
   delta_ = realSeconds * timeScale_;

@@ -26,6 +26,7 @@ namespace sw {
 
 class Component;
 class PreferenceStore;
+class Recorder;
 class Script;
 
 // Per-engine state of a layer outside the engine (the advertising service): made on first use
@@ -46,6 +47,7 @@ struct EngineSetup {
   TraceSink* trace = nullptr;                                       // null: no trace
   std::function<void(const std::string&, bool isError)> logOutput;  // debug log, e.g. stderr
   std::optional<unsigned> seed;
+  Recorder* recorder = nullptr;        // null: the game is not recorded
   std::vector<std::string> linkHosts;  // the only hosts openLink opens (the game's store pages)
 };
 
@@ -121,6 +123,16 @@ class Engine {
   int randomRange(int minInclusive, int maxExclusive);
   float randomRange(float minInclusive, float maxInclusive);
   void forceRandom(std::vector<double> values);  // the runner's `random` command
+  unsigned seed() const { return seed_; }        // what the random source started from
+  void reseed(unsigned seed);                    // the runner's `seed` command
+
+  // Where the session is recorded, or null (see engine/recorder.h).
+  Recorder* recorder() const { return setup_.recorder; }
+  // The options window's "save a recording": the game so far written to a new file; its path,
+  // or empty with WHY set. The outcome is recorded, and a replay gets the recorded one (the
+  // runner's `recording` command) instead of writing anything.
+  std::filesystem::path saveRecording(std::string& why);
+  void forceRecordingSave(bool saved, std::string pathOrWhy);
 
   int getPrefInt(const std::string& key) const;
   void setPrefInt(const std::string& key, int value);
@@ -186,8 +198,9 @@ class Engine {
 
   Input input_;
   std::mt19937 random_;
-  unsigned gameSeed_ = 0;  // every scene's draws start from it
+  unsigned seed_ = 0;  // every scene's draws start from it
   std::deque<double> forcedRandom_;
+  std::deque<std::pair<bool, std::string>> forcedSaves_;
   std::set<std::string> warned_;
   std::map<std::string, bool> spriteCache_;
   std::map<std::type_index, std::unique_ptr<EngineExtension>> extensions_;

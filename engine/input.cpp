@@ -1,7 +1,9 @@
 #include "engine/input.h"
 
+#include "engine/codecs.h"
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "engine/recorder.h"
 #include "engine/scene.h"
 #include "engine/script.h"
 
@@ -42,6 +44,37 @@ const Rect* topmostRect(Scene& scene, Vec2 screen) {
   return nullptr;
 }
 }  // namespace
+
+void Input::pointerMove(Vec2 screen) {
+  events_.push_back({Kind::Move, screen, {}});
+  if (recorder_) recorder_->command("pointer " + formatFloat(screen.x) + " " + formatFloat(screen.y));
+}
+
+void Input::pointerDown() {
+  events_.push_back({Kind::Down, {}, {}});
+  if (recorder_) recorder_->command("down");
+}
+
+void Input::pointerUp() {
+  events_.push_back({Kind::Up, {}, {}});
+  if (recorder_) recorder_->command("up");
+}
+
+void Input::key(const std::string& name, bool down) {
+  events_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, name});
+  if (recorder_ && isPlainCommandWord(name)) recorder_->command("key " + name + (down ? " down" : " up"));
+}
+
+void Input::type(InputField& field, std::string text) {
+  if (recorder_) recorder_->command("type " + field.gameObject().path() + " " + quoteCommandText(text));
+  field.setText(std::move(text));
+}
+
+void Input::slide(Slider& slider, float value) {
+  if (recorder_)
+    recorder_->command("set " + slider.gameObject().path() + " Slider.value " + formatFloat(value));
+  slider.setValue(value);
+}
 
 Vec2 Input::queuedPointer() const {
   Vec2 p = pointer_;

@@ -14,16 +14,24 @@ class Engine;
 class Scene;
 class GameObject;
 class Button;
+class InputField;
+class Recorder;
+class Slider;
 
 class Input {
  public:
   // Screen positions are in reference pixels (720 × 1280, y down from the top-left).
-  void pointerMove(Vec2 screen) { events_.push_back({Kind::Move, screen, {}}); }
-  void pointerDown() { events_.push_back({Kind::Down, {}, {}}); }
-  void pointerUp() { events_.push_back({Kind::Up, {}, {}}); }
-  void key(const std::string& name, bool down) {
-    events_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, name});
-  }
+  void pointerMove(Vec2 screen);
+  void pointerDown();
+  void pointerUp();
+  void key(const std::string& name, bool down);  // a gamepad's buttons come through here too
+  // What the player types into a field and where they drag a slider: both take effect at once
+  // (the window's own editing and dragging), and are recorded like the rest.
+  void type(InputField& field, std::string text);
+  void slide(Slider& slider, float value);
+  // Every input from now on is also recorded there (null: none). A new kind of input gets a
+  // method here that records the runner command doing the same (docs/recording.md).
+  void recordTo(Recorder* recorder) { recorder_ = recorder; }
 
   Vec2 pointer() const { return pointer_; }  // where the pointer is now (after dispatch)
   Vec2 queuedPointer() const;                // where it will be once the queue is dispatched
@@ -51,6 +59,7 @@ class Input {
   void keyUp(Engine& engine, Scene& scene, const std::string& name);
 
   std::deque<Event> events_;
+  Recorder* recorder_ = nullptr;
   Vec2 pointer_{360, 640};
   bool down_ = false;
   bool downThisFrame_ = false;

@@ -21,6 +21,7 @@ class MemoryPreferences final : public PreferenceStore {
     }
   }
   bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  std::map<std::string, int32_t> entries() const override { return values_; }
 
  private:
   std::map<std::string, int32_t> values_;

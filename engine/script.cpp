@@ -46,6 +46,7 @@ void Script::quit() const { engine().quit(); }
 float Script::listenerVolume() const { return engine().listenerVolume(); }
 void Script::setListenerVolume(float volume) const { engine().setListenerVolume(volume); }
 bool Script::isDevelopmentBuild() const { return engine().device().isDevelopmentBuild(); }
+std::filesystem::path Script::saveRecording(std::string& why) const { return engine().saveRecording(why); }
 void Script::useReferenceScreen() const { sw::useReferenceScreen(engine()); }
 void Script::fitScreenToDeviceWidth() const { sw::fitScreenToDeviceWidth(engine()); }
 

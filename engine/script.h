@@ -1,6 +1,7 @@
 #pragma once
 // The base of every game script. Scripts see the engine only through this class and the
 // components of their objects.
+#include <filesystem>
 #include <string>
 
 #include "engine/component.h"
@@ -81,6 +82,8 @@ class Script : public Component {
   float listenerVolume() const;
   void setListenerVolume(float volume) const;  // 0..1, for every source
   bool isDevelopmentBuild() const;
+  // The game so far, written to a new file for a bug report: its path, or empty with WHY set.
+  std::filesystem::path saveRecording(std::string& why) const;
   // Full screen at the reference 720 x 1280, or at the device's width and the reference aspect.
   void useReferenceScreen() const;
   void fitScreenToDeviceWidth() const;

@@ -165,6 +165,7 @@ class FilePreferences final : public PreferenceStore {
   }
 
   bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  std::map<std::string, int32_t> entries() const override { return values_; }
 
  private:
   void load() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ class PreferenceStore {
   virtual void setInt(const std::string& key, int32_t value) = 0;
   // True when a value was read from the file or set in this run.
   virtual bool hasKey(const std::string& key) const = 0;
+  // Every stored value by key (what a recording starts from).
+  virtual std::map<std::string, int32_t> entries() const = 0;
 };
 
 // Opens a JSON preference file, {"Max_Stage": 4, "Stage": 3}; it and its folders are created on

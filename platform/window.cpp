@@ -237,7 +237,7 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       break;
     case SDL_TEXTINPUT:
       if (InputField* field = focusedField(engine))
-        field->setText(field->text() + text::sanitize(event.text.text));
+        engine.input().type(*field, field->text() + text::sanitize(event.text.text));
       composition_.clear();
       break;
     case SDL_TEXTEDITING:
@@ -286,7 +286,8 @@ void GameWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool do
     return;
   }
   if (down && code == SDLK_BACKSPACE && composition_.empty()) {
-    if (InputField* field = focusedField(engine)) field->setText(text::dropLastCodePoint(field->text()));
+    if (InputField* field = focusedField(engine))
+      engine.input().type(*field, text::dropLastCodePoint(field->text()));
     return;
   }
   if (key.repeat) return;
@@ -307,7 +308,7 @@ void GameWindow::pointer(Engine& engine, int x, int y) {
   Box box = dragging_->gameObject().component<Rect>().screenBox();
   float width = box.maxX - box.minX;
   float t = width > 0 ? std::clamp((float(x) - box.minX) / width, 0.f, 1.f) : 0.f;
-  dragging_->setValue(dragging_->minValue + t * (dragging_->maxValue - dragging_->minValue));
+  engine.input().slide(*dragging_, dragging_->minValue + t * (dragging_->maxValue - dragging_->minValue));
 }
 
 void GameWindow::updateTextInput(Engine& engine) {

@@ -4,7 +4,8 @@
 // of lines, but never for an error line: an engine error that a case did not declare fails it.
 // STAIRWELL_UPDATE_EXPECTED=1 writes the actual traces into expected.txt (review them!).
 // A case with a file "scenes" (a folder under the source root, e.g. `scenes`) plays that
-// folder's build list instead: the headless playthroughs of the whole game.
+// folder's build list instead: the headless playthroughs of the whole game. A file "stderr.txt"
+// holds what the runner must write on standard error.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,6 +63,10 @@ TEST_P(Scenario, TraceMatches) {
   if (options.prefsFile) fs::remove(*options.prefsFile);
   int expectedCode = fs::exists(dir / "exit_code") ? std::stoi(readFile(dir / "exit_code")) : 0;
   EXPECT_EQ(code, expectedCode) << err.str();
+  // A case may say what the runner tells on standard error (a recording cut short, say).
+  if (fs::exists(dir / "stderr.txt")) {
+    EXPECT_EQ(err.str(), readFile(dir / "stderr.txt"));
+  }
   if (std::getenv("STAIRWELL_UPDATE_EXPECTED")) {
     std::ofstream(dir / "expected.txt", std::ios::binary) << out.str();
     return;
