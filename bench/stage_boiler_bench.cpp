@@ -3,44 +3,21 @@
 // and loading the stage from its file to its first frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/engine.h"
-#include "engine/preferences.h"
-#include "engine/scene.h"
+#include "bench/stage_game.h"
 #include "tests/alloc/allocation_counter.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kSource = fs::path(__FILE__).parent_path().parent_path();
 constexpr int kBoilerRoom = 6;
 
-struct Game {
-  std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
-  std::unique_ptr<sw::Engine> engine;
-
-  Game() {
-    sw::EngineSetup setup;
-    setup.scenesDir = kSource / "scenes";
-    setup.assetsDir = kSource / "assets";
-    setup.prefs = prefs.get();
-    setup.seed = 1;
-    engine = std::make_unique<sw::Engine>(setup);
-    if (auto problem = engine->readBuildList()) throw std::runtime_error(*problem);
-  }
-  void load(int index) {
-    if (auto problem = engine->loadSceneNow(index)) throw std::runtime_error(*problem);
-  }
+struct Game : bench::StageGame {
   sw::GameObject& find(const char* path) { return *engine->scene()->findPath(path).front(); }
 };
 
 void BoilerFrame(benchmark::State& state) {
   Game game;
   game.load(kBoilerRoom);
-  game.engine->frame(1.0 / 60);
+  game.engine->frame(bench::kFrame);
   // Everything the second half of the stage runs at once: the bars of the open generator panel,
   // the creature's lunge rhythm, the countdown and the venting steam, the lights coming on.
   game.find("StageUI/Generator").SetActive(true);
@@ -51,14 +28,14 @@ void BoilerFrame(benchmark::State& state) {
   auto& creature = game.find("Creature");
   player.setPosition({-3, 0.9f, 0});
   game.engine->callOperation(player, "Player_Sc.is_Left_Move", nullptr);
-  for (int i = 0; i < 30; ++i) game.engine->frame(1.0 / 60);
+  for (int i = 0; i < 30; ++i) game.engine->frame(bench::kFrame);
   sw::test::AllocationScope allocations;
   for (auto _ : state) {
     // Keep her walking in the left half of the room and the creature lunging from the right,
     // never reaching her.
     if (player.position().x < -7) player.setPosition({-3, 0.9f, 0});
     if (creature.position().x < player.position().x + 3) creature.setPosition({6.8f, 1, 0.3f});
-    game.engine->frame(1.0 / 60);
+    game.engine->frame(bench::kFrame);
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
@@ -69,7 +46,7 @@ void BoilerLoad(benchmark::State& state) {
   Game game;
   for (auto _ : state) {
     game.load(kBoilerRoom);
-    game.engine->frame(1.0 / 60);
+    game.engine->frame(bench::kFrame);
   }
 }
 BENCHMARK(BoilerLoad)->Unit(benchmark::kMillisecond);

@@ -4,45 +4,18 @@
 // each scene from its file to its first frame.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/engine.h"
-#include "engine/preferences.h"
-#include "engine/scene.h"
+#include "bench/stage_game.h"
 #include "tests/alloc/allocation_counter.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using bench::kFrame;
+using Game = bench::StageGame;
 
-const fs::path kSource = fs::path(__FILE__).parent_path().parent_path();
 constexpr int kPrologue = 1;
 constexpr int kLift = 5;
-constexpr double kFrame = 1.0 / 60;
 constexpr int kLiftWarmUpFrames = 180;   // the counter starts at 1.3 s
 constexpr int kLiftFramesPerRide = 300;  // well before the doors open and the ride moves on
-
-struct Game {
-  std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
-  std::unique_ptr<sw::Engine> engine;
-
-  Game() {
-    sw::EngineSetup setup;
-    setup.scenesDir = kSource / "scenes";
-    setup.assetsDir = kSource / "assets";
-    setup.prefs = prefs.get();
-    setup.seed = 1;
-    engine = std::make_unique<sw::Engine>(setup);
-    if (auto problem = engine->readBuildList()) throw std::runtime_error(*problem);
-  }
-  void load(int index) {
-    if (auto problem = engine->loadSceneNow(index)) throw std::runtime_error(*problem);
-  }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) engine->frame(kFrame);
-  }
-};
 
 // She walks left down the aisle past the thoughts; she is put back at the front before she
 // reaches the stair, so every frame is an ordinary walking frame.
