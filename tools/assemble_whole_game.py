@@ -6,7 +6,12 @@ stage's playthrough: a stage's `load N` becomes `until load N` (the player waits
 the last one leads to), and the waits at the end of a stage are left to that `until`, so each
 stage starts on its first frame as it does alone. The ending's script runs whole: it ends on the
 title. Run it again whenever a stage's playthrough changes.
+
+With --expected-from TRACE (the trace of `stairwell run` of the written script, reviewed), it
+also writes expected.txt: every scene load and every stored preference, in order, with "..."
+between, and the completion mark on the title at the end.
 """
+import argparse
 import pathlib
 import re
 
@@ -44,7 +49,25 @@ def stage_part(index, name, last):
     return out + body
 
 
+def milestones(trace):
+    """The loads and stored preferences of a trace, "..." where lines lie between them."""
+    out, last = [], None
+    lines = trace.splitlines()
+    for i, line in enumerate(lines):
+        words = line.split()
+        if len(words) < 2 or not (words[1] in ("load", "pref") or "ClearMark/Mark true" in line):
+            continue
+        if last is not None and i != last + 1:
+            out.append("...")
+        out.append(line)
+        last = i
+    return out
+
+
 def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--expected-from", type=pathlib.Path, metavar="TRACE")
+    args = parser.parse_args()
     lines = ["# The whole game by input alone: the title, the prologue played, every stage, the",
              "# ending and its picture book, back to the title. Written by tools/assemble_whole_game.py",
              "# from the stages' own playthroughs; do not edit by hand."]
@@ -55,6 +78,9 @@ def main():
     target.mkdir(exist_ok=True)
     (target / "script.txt").write_text("\n".join(lines) + "\n", encoding="utf-8")
     (target / "scenes").write_text("scenes\n", encoding="utf-8")
+    if args.expected_from:
+        expected = milestones(args.expected_from.read_text(encoding="utf-8"))
+        (target / "expected.txt").write_text("\n".join(expected) + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":
