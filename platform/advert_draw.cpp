@@ -30,15 +30,6 @@ SDL_FRect rectOf(const Box& box) { return {box.minX, box.minY, box.maxX - box.mi
 
 }  // namespace
 
-namespace advert {
-
-int countdownSeconds(double secondsLeft) {
-  if (!std::isfinite(secondsLeft) || secondsLeft <= 0) return 0;
-  return static_cast<int>(std::ceil(secondsLeft));
-}
-
-}  // namespace advert
-
 void FrameRenderer::drawAdvert(const AdvertFrame& advert) {
   const float width = float(layout::kViewWidth), height = float(layout::kViewHeight);
   double elapsed = std::max(0.0, advert.lengthSeconds - advert.secondsLeft);
