@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its test need on Debian 12, only what is missing:
 # Debian's emscripten (with node-acorn for its optimiser), Chromium, and puppeteer-core (npm)
-# under tools/web/node_modules. Usage: tools/web/setup.sh [--optional]
+# under tools/web/node_modules. Usage: tools/web/setup.sh [--optional | --build-only]
 # With --optional a failed install is reported and the script still succeeds, so that ./test
-# goes on (the browser test then skips itself, saying what is missing).
+# goes on (the browser test then skips itself, saying what is missing). --build-only installs
+# just the toolchain (for ./play --web).
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 optional=0
+build_only=0
 [ "${1:-}" = "--optional" ] && optional=1
+[ "${1:-}" = "--build-only" ] && build_only=1
 
 fail() {
   echo "web setup: $*" >&2
@@ -15,7 +18,8 @@ fail() {
   exit 1
 }
 
-packages=(emscripten node-acorn chromium nodejs npm)
+packages=(emscripten node-acorn)
+((build_only)) || packages+=(chromium nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -38,7 +42,7 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || fail "could not install ${missing[*]}"
 fi
 
-if [ ! -d tools/web/node_modules/puppeteer-core ]; then
+if ((!build_only)) && [ ! -d tools/web/node_modules/puppeteer-core ]; then
   echo "web setup: installing puppeteer-core (npm)"
   (cd tools/web && npm ci --no-audit --no-fund --loglevel=error) || fail "npm could not install puppeteer-core"
 fi
