@@ -121,7 +121,7 @@ var StairwellPage = (function () {
   }
 
   var audio = {
-    context: null, master: null, volume: 1, clips: [], voices: new Map(), unlocked: false,
+    context: null, master: null, volume: 1, clips: [], voices: new Map(), unlocked: false, started: 0,
   };
 
   function audioUnlock() {
@@ -159,6 +159,7 @@ var StairwellPage = (function () {
     node.connect(gain);
     gain.connect(audio.master);
     node.start();
+    ++audio.started;
     v.node = node;
     v.gain = gain;
   }
@@ -483,6 +484,8 @@ var StairwellPage = (function () {
     },
 
     audioState: function () { return audio.context ? audio.context.state : 'none'; },
+    // How many clips the module handed over, and how many voices have sounded.
+    audioCounts: function () { return { clips: audio.clips.filter(Boolean).length, started: audio.started }; },
 
     keepScreenOn: function () {
       page.wakeWanted = true;

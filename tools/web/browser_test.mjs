@@ -183,6 +183,24 @@ async function main() {
     check(popup && typeof popup.text === 'string' && popup.text.length > 0,
       'the second finger\'s tap on the window answered (' + (popup && popup.text) + ')');
     check(Math.abs(stopped2 - stopped1) < 1e-3, 'she stops when the first finger lifts');
+    const sound = await page.evaluate(() => StairwellPage.audioCounts());
+    check(sound.clips > 0 && sound.started > 0,
+      `sound recipes play through Web Audio (${sound.clips} clips made, ${sound.started} voices sounded)`);
+
+    // Keys: the arrow walks her; the back button (the browser's history) opens the pause window.
+    await page.keyboard.down('ArrowLeft');
+    await sleep(300);
+    await page.keyboard.up('ArrowLeft');
+    await sleep(100);
+    const afterKey = (await locate(page, 'Player')).worldX;
+    check(afterKey < stopped2 - 0.2, `the left arrow walks her back (${stopped2.toFixed(2)} -> ${afterKey.toFixed(2)})`);
+    await page.evaluate(() => history.back());
+    const paused = await waitFor(page, 'the pause window', () => {
+      const where = StairwellPage.locate('UI/Options/Image');
+      return where && where.active;
+    }, 5000).catch(() => false);
+    check(paused, 'the back button opens the pause window');
+    if (paused) await tapObject(page, fingers, 'UI/Options/Image/Resume');
 
     // The frame time of the stage: the module's frame (engine step and drawing) and the
     // browser's frame interval, over two seconds.
