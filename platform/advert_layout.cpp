@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ui_style.h"
+
 namespace sw::advert {
 
 int countdownSeconds(double secondsLeft) {
@@ -10,3 +12,15 @@ int countdownSeconds(double secondsLeft) {
 }
 
 }  // namespace sw::advert
+
+namespace sw::advert_style {
+
+Color videoColour(float height, double phase) {
+  double wave = 0.5 + 0.5 * std::sin(2 * M_PI * (height * 1.5 - phase));
+  float t = float(wave);
+  return {kVideoTeal.r + (kVideoAmber.r - kVideoTeal.r) * t,
+          kVideoTeal.g + (kVideoAmber.g - kVideoTeal.g) * t,
+          kVideoTeal.b + (kVideoAmber.b - kVideoTeal.b) * t, 1};
+}
+
+}  // namespace sw::advert_style

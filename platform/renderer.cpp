@@ -12,6 +12,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "platform/draw_order.h"
 #include "platform/layout.h"
 #include "platform/sky.h"
 #include "platform/text_layout.h"
@@ -66,14 +67,6 @@ sdl::Surface rasterise(const std::filesystem::path& file, int w, int h) {
   sdl::Surface exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!exact || SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) != 0) return nullptr;
   return exact;
-}
-
-// Far from the camera first; at equal depth the lower sorting order, then scene order.
-template <class Drawable>
-bool drawnBefore(const Drawable& a, const Drawable& b) {
-  if (a.z != b.z) return a.z > b.z;
-  if (a.order != b.order) return a.order < b.order;
-  return a.sceneOrder < b.sceneOrder;
 }
 
 bool shown(const Component* c) { return c && c->enabled(); }
@@ -268,19 +261,9 @@ void FrameRenderer::drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
 }
 
 void FrameRenderer::drawWorld(Engine& engine) {
-  Scene& scene = *engine.scene();
   const float pixelsPerUnit = engine.view().pixelsPerUnit();
-  std::vector<Drawable>& drawables = drawables_;
-  drawables.clear();
-  for (const GameObject* o : scene.objects()) {
-    auto* sprite = o->tryComponent<SpriteRenderer>();
-    auto* mesh = o->tryComponent<TextMesh>();
-    if ((!shown(sprite) && !shown(mesh)) || !o->activeInHierarchy()) continue;
-    drawables.push_back({o, o->position().z, sprite ? sprite->order : 0, o->order});
-  }
-  // Scene order breaks every tie, so an unstable sort (which needs no buffer) gives one order.
-  std::sort(drawables.begin(), drawables.end(), drawnBefore<Drawable>);
-  for (const Drawable& d : drawables) {
+  collectWorldDrawables(*engine.scene(), drawables_);
+  for (const WorldDrawable& d : drawables_) {
     if (shown(d.object->tryComponent<SpriteRenderer>())) drawSprite(engine, *d.object, pixelsPerUnit);
     if (shown(d.object->tryComponent<TextMesh>())) drawTextMesh(engine, *d.object, pixelsPerUnit);
   }

@@ -33,6 +33,14 @@ InputField* focusedField(Engine& engine) {
   return nullptr;
 }
 
+bool pressedAt(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    if (o->tryComponent<Canvas>()) return false;
+    if (const auto* b = o->tryComponent<Button>(); b && b->enabled()) return b->pressed;
+  }
+  return false;
+}
+
 void dragSliderTo(Slider& slider, float x) {
   Box box = slider.gameObject().component<Rect>().screenBox();
   float width = box.maxX - box.minX;

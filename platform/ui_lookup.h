@@ -4,6 +4,7 @@
 namespace sw {
 
 class Engine;
+class GameObject;
 class InputField;
 class Slider;
 
@@ -18,6 +19,9 @@ Slider* sliderAt(Engine& engine, float x, float y);
 InputField* focusedField(Engine& engine);
 // Moves the slider to the view's x, as a drag of its handle does.
 void dragSliderTo(Slider& slider, float x);
+// Whether the images on OBJECT show pressed: a button on it or above it (up to its canvas) is
+// held down.
+bool pressedAt(const GameObject& object);
 // Whether a component is enabled on an active object.
 bool shownComponent(const class Component& c);
 

@@ -15,7 +15,7 @@ endforeach()
 file(GLOB WEB_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
 add_executable(stairwell_web app/play_web.cpp app/advert_bridge.cpp ${WEB_PLATFORM_SOURCES}
   platform/text_layout.cpp platform/sky.cpp platform/layout.cpp platform/ui_lookup.cpp
-  platform/advert_layout.cpp)
+  platform/advert_layout.cpp platform/draw_order.cpp)
 target_compile_options(stairwell_web PRIVATE ${WEB_COMPILE_OPTIONS})
 # The scripts register themselves at start-up, so all of their objects are linked in.
 target_link_libraries(stairwell_web PRIVATE "-Wl,--whole-archive" $<TARGET_FILE:stairwell_script_objects>

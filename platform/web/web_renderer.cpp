@@ -6,39 +6,24 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "platform/draw_order.h"
 #include "platform/layout.h"
 #include "platform/sky.h"
 #include "platform/text_layout.h"
+#include "platform/ui_lookup.h"
+#include "platform/ui_style.h"
 #include "platform/web/page_calls.h"
 
 namespace sw {
 
 namespace {
 
-// The desktop's colours (platform/renderer.cpp, platform/ui_draw.cpp, platform/advert_draw.cpp).
-constexpr Color kBackground{14 / 255.f, 16 / 255.f, 22 / 255.f, 1};
-constexpr float kPressedShade = 0.7f;
-constexpr float kFieldPadding = 12;
-constexpr double kCaretBlinkSeconds = 0.5;
-constexpr Color kTrack{0.16f, 0.18f, 0.23f, 1};
-constexpr Color kTrackFill{0.78f, 0.66f, 0.30f, 1};
-constexpr Color kHandle{0.92f, 0.92f, 0.88f, 1};
-constexpr Color kFieldBackground{0.10f, 0.11f, 0.15f, 0.92f};
-constexpr Color kFieldBorder{0.55f, 0.58f, 0.66f, 1};
-constexpr Color kFieldFocusBorder{0.90f, 0.76f, 0.36f, 1};
-constexpr int kSkyRows = 320;
-constexpr int kSkySteps = 96;
-constexpr size_t kMaxCachedTexts = 512;
+using namespace ui_style;
+namespace ad = advert_style;
 
-constexpr Color kVideoTeal{0.07f, 0.20f, 0.24f, 1};
-constexpr Color kVideoAmber{0.50f, 0.31f, 0.11f, 1};
-constexpr double kDriftPerSecond = 0.12;
-constexpr Color kBadge{0.90f, 0.76f, 0.36f, 1};
-constexpr Color kBadgeText{0.08f, 0.07f, 0.05f, 1};
-constexpr Color kPanel{0.03f, 0.03f, 0.05f, 0.72f};
-constexpr Color kWhite{0.96f, 0.95f, 0.92f, 1};
-constexpr Color kSoftWhite{0.85f, 0.84f, 0.80f, 1};
-constexpr Color kAdvertTrack{0.10f, 0.10f, 0.12f, 1};
+constexpr int kSkyRows = 320;
+constexpr int kSkySteps = 96;  // as the desktop: the sky is made again when its value moves a step
+constexpr size_t kMaxCachedTexts = 512;
 
 bool shown(const Component* c) { return c && c->enabled(); }
 Color shaded(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
@@ -46,21 +31,6 @@ Color shaded(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 void fill(float x, float y, float w, float h, Color c) {
   if (c.a <= 0 || x >= layout::kViewWidth || y >= layout::kViewHeight || x + w <= 0 || y + h <= 0) return;
   sw_page_fill(x, y, w, h, c.r, c.g, c.b, std::min(c.a, 1.f));
-}
-
-bool pressedAt(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    if (o->tryComponent<Canvas>()) return false;
-    if (const auto* b = o->tryComponent<Button>(); b && b->enabled()) return b->pressed;
-  }
-  return false;
-}
-
-template <class Drawable>
-bool drawnBefore(const Drawable& a, const Drawable& b) {
-  if (a.z != b.z) return a.z > b.z;
-  if (a.order != b.order) return a.order < b.order;
-  return a.sceneOrder < b.sceneOrder;
 }
 
 }  // namespace
@@ -105,17 +75,9 @@ void WebRenderer::drawBackground(Engine& engine) {
 }
 
 void WebRenderer::drawWorld(Engine& engine) {
-  Scene& scene = *engine.scene();
   const float pixelsPerUnit = engine.view().pixelsPerUnit();
-  drawables_.clear();
-  for (const GameObject* o : scene.objects()) {
-    auto* sprite = o->tryComponent<SpriteRenderer>();
-    auto* mesh = o->tryComponent<TextMesh>();
-    if ((!shown(sprite) && !shown(mesh)) || !o->activeInHierarchy()) continue;
-    drawables_.push_back({o, o->position().z, sprite ? sprite->order : 0, o->order});
-  }
-  std::sort(drawables_.begin(), drawables_.end(), drawnBefore<Drawable>);
-  for (const Drawable& d : drawables_) {
+  collectWorldDrawables(*engine.scene(), drawables_);
+  for (const WorldDrawable& d : drawables_) {
     if (shown(d.object->tryComponent<SpriteRenderer>())) drawSprite(engine, *d.object, pixelsPerUnit);
     if (shown(d.object->tryComponent<TextMesh>())) drawTextMesh(engine, *d.object, pixelsPerUnit);
   }
@@ -244,32 +206,28 @@ void WebRenderer::drawInputField(const InputField& field, const Box& box, bool h
 void WebRenderer::drawAdvert(const AdvertFrame& advert) {
   const float width = float(layout::kViewWidth), height = float(layout::kViewHeight);
   double elapsed = std::max(0.0, advert.lengthSeconds - advert.secondsLeft);
-  double phase = elapsed * kDriftPerSecond;
-  constexpr int kBands = 64;
-  for (int i = 0; i < kBands; ++i) {
-    float h = (float(i) + 0.5f) / float(kBands);
-    double wave = 0.5 + 0.5 * std::sin(2 * M_PI * (h * 1.5 - phase));
-    float t = float(wave);
-    Color c{kVideoTeal.r + (kVideoAmber.r - kVideoTeal.r) * t,
-            kVideoTeal.g + (kVideoAmber.g - kVideoTeal.g) * t,
-            kVideoTeal.b + (kVideoAmber.b - kVideoTeal.b) * t, 1};
-    fill(0, height * float(i) / kBands, width, height / kBands + 1, c);
-  }
-  drawLabel("계단참", 112, width * 0.5f, 560, kWhite);
-  drawLabel("S T A I R W E L L", 34, width * 0.5f, 660, kSoftWhite);
-  drawLabel("아래층에서 누군가 기다립니다", 30, width * 0.5f, 760, kSoftWhite);
-  fill(28, 36, 104, 56, kBadge);
-  drawLabel("광고", 30, 80, 64, kBadgeText);
-  fill(width - 124, 36, 96, 56, kPanel);
-  drawLabel(std::to_string(advert::countdownSeconds(advert.secondsLeft)) + "초", 30, width - 76, 64, kWhite);
+  double phase = elapsed * ad::kDriftPerSecond;
+  constexpr int kBands = 64;  // the canvas draws bands where the desktop stretches a gradient
+  for (int i = 0; i < kBands; ++i)
+    fill(0, height * float(i) / kBands, width, height / kBands + 1,
+         ad::videoColour((float(i) + 0.5f) / float(kBands), phase));
+  drawLabel("계단참", 112, width * 0.5f, 560, ad::kWhite);
+  drawLabel("S T A I R W E L L", 34, width * 0.5f, 660, ad::kSoftWhite);
+  drawLabel("아래층에서 누군가 기다립니다", 30, width * 0.5f, 760, ad::kSoftWhite);
+  fill(28, 36, 104, 56, ad::kBadge);
+  drawLabel("광고", 30, 80, 64, ad::kBadgeText);
+  fill(width - 124, 36, 96, 56, ad::kPanel);
+  drawLabel(std::to_string(advert::countdownSeconds(advert.secondsLeft)) + "초", 30, width - 76, 64,
+            ad::kWhite);
   float done = advert.lengthSeconds > 0 ? float(std::clamp(elapsed / advert.lengthSeconds, 0.0, 1.0)) : 0.f;
-  fill(0, height - 12, width, 12, kAdvertTrack);
-  fill(0, height - 12, width * done, 12, kBadge);
+  fill(0, height - 12, width, 12, ad::kTrack);
+  fill(0, height - 12, width * done, 12, ad::kBadge);
 
   const Box& b = advert::kSkipButton;
   float bx = b.minX, by = b.minY, bw = b.maxX - b.minX, bh = b.maxY - b.minY;
-  fill(bx, by, bw, bh, advert.skipPressed ? Color{kPanel.r, kPanel.g, kPanel.b, 0.9f} : kPanel);
-  Color edge = advert.skipPressed ? shaded(kWhite, 0.6f) : kWhite;
+  fill(bx, by, bw, bh,
+       advert.skipPressed ? Color{ad::kPanel.r, ad::kPanel.g, ad::kPanel.b, 0.9f} : ad::kPanel);
+  Color edge = advert.skipPressed ? shaded(ad::kWhite, ad::kPressedShade) : ad::kWhite;
   fill(bx, by, bw, 3, edge);
   fill(bx, by + bh - 3, bw, 3, edge);
   fill(bx, by, 3, bh, edge);

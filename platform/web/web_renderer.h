@@ -11,6 +11,7 @@
 
 #include "engine/math.h"
 #include "platform/advert_layout.h"
+#include "platform/draw_order.h"
 
 namespace sw {
 
@@ -37,12 +38,6 @@ class WebRenderer {
     int id;
     float width, height;
   };
-  struct Drawable {
-    const GameObject* object;
-    float z;
-    int order;
-    int sceneOrder;
-  };
 
   void drawBackground(Engine& engine);
   void drawWorld(Engine& engine);
@@ -66,7 +61,7 @@ class WebRenderer {
   std::map<std::string, std::deque<TextVariant>, std::less<>> texts_;
   int nextTextId_ = 0;
   size_t cachedTexts_ = 0;
-  std::vector<Drawable> drawables_;  // reused every frame
+  std::vector<WorldDrawable> drawables_;  // reused every frame
   int skyKey_ = -1;
   std::vector<float> skyRows_;
 };
