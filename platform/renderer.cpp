@@ -270,26 +270,17 @@ void FrameRenderer::drawWorld(Engine& engine) {
 }
 
 void FrameRenderer::drawSprite(Engine& engine, const GameObject& object, float pixelsPerUnit) {
+  auto placed = placeSprite(engine, object, pixelsPerUnit);
+  if (!placed) return;
   const auto& sprite = object.component<SpriteRenderer>();
-  if (sprite.sprite().empty() || sprite.color.a <= 0) return;
-  Vec2 scale = object.lossyScale();
-  float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit;
-  float h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
-  if (w < 0.5f || h < 0.5f) return;
-  Vec2 centre = engine.worldToScreen(object.position());
-  SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-  float reach = std::max(w, h);  // however it is turned, nothing lies farther from the centre
-  if (centre.x + reach < 0 || centre.x - reach > layout::kViewWidth || centre.y + reach < 0 ||
-      centre.y - reach > layout::kViewHeight)
-    return;
+  SDL_FRect dst{placed->x, placed->y, placed->w, placed->h};
   int flip = SDL_FLIP_NONE;
-  if (sprite.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
-  if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-  double angle = -object.rotation();
+  if (placed->flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (placed->flipY) flip |= SDL_FLIP_VERTICAL;
+  double angle = placed->angle;
   // The software renderer would turn the picture again every frame: it gets a turned copy.
   double baked = software_ ? bakedAngle(angle) : 0;
-  const Sized* picture = spriteTexture(engine, sprite.sprite().path, w, h, flip, baked);
+  const Sized* picture = spriteTexture(engine, sprite.sprite().path, dst.w, dst.h, flip, baked);
   if (!picture) {
     drawPlaceholder(dst);
     return;

@@ -84,21 +84,11 @@ void WebRenderer::drawWorld(Engine& engine) {
 }
 
 void WebRenderer::drawSprite(Engine& engine, const GameObject& object, float pixelsPerUnit) {
-  const auto& sprite = object.component<SpriteRenderer>();
-  if (sprite.sprite().empty() || sprite.color.a <= 0) return;
-  Vec2 scale = object.lossyScale();
-  float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit;
-  float h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
-  if (w < 0.5f || h < 0.5f) return;
-  Vec2 centre = engine.worldToScreen(object.position());
-  float reach = std::max(w, h);
-  if (centre.x + reach < 0 || centre.x - reach > layout::kViewWidth || centre.y + reach < 0 ||
-      centre.y - reach > layout::kViewHeight)
-    return;
-  bool flipX = sprite.flipX != (scale.x < 0);
-  // The world turns counter-clockwise with y up; the canvas turns clockwise with y down.
-  drawPicture(engine, sprite.sprite().path, centre.x - w * 0.5f, centre.y - h * 0.5f, w, h,
-              -object.rotation(), flipX, scale.y < 0, sprite.color);
+  auto placed = placeSprite(engine, object, pixelsPerUnit);
+  if (!placed) return;
+  drawPicture(engine, object.component<SpriteRenderer>().sprite().path, placed->x, placed->y, placed->w,
+              placed->h, float(placed->angle), placed->flipX, placed->flipY,
+              object.component<SpriteRenderer>().color);
 }
 
 void WebRenderer::drawTextMesh(Engine& engine, const GameObject& object, float pixelsPerUnit) {
