@@ -6,8 +6,7 @@ namespace sw {
 
 // A page cannot change the screen's mode; the view stays 9:16 and fills what the browser gives.
 void WebDevice::setResolution(int width, int height, bool fullscreen) {
-  log_("resolution " + std::to_string(width) + "x" + std::to_string(height) +
-       (fullscreen ? " fullscreen" : "") + " asked for: the page keeps its size");
+  resolutionRequests_.push_back({width, height, fullscreen});
 }
 
 void WebDevice::keepScreenOn() { sw_page_keep_screen_on(); }
