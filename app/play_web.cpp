@@ -41,6 +41,7 @@ struct WebGame {
   double last = 0;
   double clock = 0;
   double frameMs = 0;  // the last frame's engine step and drawing, in milliseconds
+  double drawMs = 0;   // of which the drawing
   bool stopped = false;
 
   bool start(int stage) {
@@ -79,8 +80,11 @@ struct WebGame {
     engine->frame(clampFrameSeconds(elapsed));
     if (engine->scene()) audio.refreshVolumes(engine->scene()->soundSources());
     input.followFocus(*engine);
+    double drawn = emscripten_get_now();
     renderer.draw(*engine, {input.composition(), clock, advert.frame()});
-    frameMs = emscripten_get_now() - now;
+    double end = emscripten_get_now();
+    frameMs = end - now;
+    drawMs = end - drawn;
     if (engine->quitRequested() || device.quitAsked()) {
       stopped = true;
       emscripten_cancel_main_loop();
@@ -131,6 +135,7 @@ EMSCRIPTEN_KEEPALIVE const char* sw_state() {
                              : "";
     state["frame"] = engine.frameCount();
     state["frameMs"] = sw::game->frameMs;
+    state["drawMs"] = sw::game->drawMs;
     state["pointerDown"] = engine.input().pointerIsDown();
     for (const char* key : {"Stage", "Max_Stage"}) state["prefs"][key] = engine.getPrefInt(key);
     state["quit"] = sw::game->stopped;

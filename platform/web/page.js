@@ -8,7 +8,7 @@ var StairwellPage = (function () {
   var FONT = 'StairwellGothic, NanumGothic, sans-serif';
   var MAX_PICTURES = 512;
 
-  var canvas = null, ctx = null, scratch = null, scratchCtx = null;
+  var canvas = null, ctx = null;
   var view = { x: 0, y: 0, scale: 1, dpr: 1 };
   var sprites = [];   // by id: {path, image, state: 'loading'|'ready'|'broken', sizes: Map}
   var texts = [];     // by id: {lines, px, align, canvas, scale, w, h}
@@ -40,23 +40,29 @@ var StairwellPage = (function () {
     return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
   }
 
-  // A picture tinted by the colour (multiplied, as the desktop's colour modulation) in the
-  // scratch canvas; white needs none.
+  // A picture tinted by the colour (multiplied, as the desktop's colour modulation); white
+  // needs none. The last tint of each picture is kept with it: a tinted prop costs the work
+  // once, not every frame.
   function tinted(picture, pw, ph, r, g, b, solidText) {
     if (r >= 1 && g >= 1 && b >= 1) return picture;
-    if (scratch.width < pw) scratch.width = pw;
-    if (scratch.height < ph) scratch.height = ph;
-    scratchCtx.globalCompositeOperation = 'copy';
-    scratchCtx.drawImage(picture, 0, 0, pw, ph);
-    scratchCtx.globalCompositeOperation = solidText ? 'source-in' : 'multiply';
-    scratchCtx.fillStyle = css(r, g, b, 1);
-    scratchCtx.fillRect(0, 0, pw, ph);
+    var key = Math.round(r * 255) * 65536 + Math.round(g * 255) * 256 + Math.round(b * 255);
+    if (picture.tintKey === key && picture.tint) return picture.tint;
+    var c = picture.tint || document.createElement('canvas');
+    c.width = pw;
+    c.height = ph;
+    var g2 = c.getContext('2d');
+    g2.drawImage(picture, 0, 0, pw, ph);
+    g2.globalCompositeOperation = solidText ? 'source-in' : 'multiply';
+    g2.fillStyle = css(r, g, b, 1);
+    g2.fillRect(0, 0, pw, ph);
     if (!solidText) {
-      scratchCtx.globalCompositeOperation = 'destination-in';
-      scratchCtx.drawImage(picture, 0, 0, pw, ph);
+      g2.globalCompositeOperation = 'destination-in';
+      g2.drawImage(picture, 0, 0, pw, ph);
     }
-    scratchCtx.globalCompositeOperation = 'source-over';
-    return scratch;
+    g2.globalCompositeOperation = 'source-over';
+    picture.tint = c;
+    picture.tintKey = key;
+    return c;
   }
 
   function placeholder(x, y, w, h) {
@@ -292,8 +298,6 @@ var StairwellPage = (function () {
     start: function () {
       canvas = document.getElementById('screen');
       ctx = canvas.getContext('2d');
-      scratch = document.createElement('canvas');
-      scratchCtx = scratch.getContext('2d');
       measureCtx = document.createElement('canvas').getContext('2d');
       fit();
       listen();

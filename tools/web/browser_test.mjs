@@ -205,7 +205,7 @@ async function main() {
     // The frame time of the stage: the module's frame (engine step and drawing) and the
     // browser's frame interval, over two seconds.
     const timing = await page.evaluate(async () => {
-      const module = [], intervals = [];
+      const module = [], draw = [], intervals = [];
       let last = performance.now();
       const until = last + 2000;
       while (performance.now() < until) {
@@ -213,11 +213,14 @@ async function main() {
         const now = performance.now();
         intervals.push(now - last);
         last = now;
-        module.push(StairwellPage.state().frameMs);
+        const s = StairwellPage.state();
+        module.push(s.frameMs);
+        draw.push(s.drawMs);
       }
       const mean = (a) => a.reduce((s, v) => s + v, 0) / a.length;
       const sorted = module.slice().sort((a, b) => a - b);
       return { moduleMeanMs: mean(module), moduleP95Ms: sorted[Math.floor(sorted.length * 0.95)],
+               drawMeanMs: mean(draw),
                intervalMeanMs: mean(intervals) };
     });
     figures.stageFrame = timing;
