@@ -241,6 +241,19 @@ async function main() {
     const aside = await page.evaluate((key) => localStorage.getItem(key + '.damaged-1'), PREFS);
     check(damaged.prefs.Stage === 0 && damaged.prefs.Max_Stage === 0, 'a damaged record reads as empty');
     check(aside === '{"Stage": 3,', 'the damaged record is kept aside');
+    // A second damage takes the next name and keeps the first copy.
+    await page.evaluate((key) => localStorage.setItem(key, '[]'), PREFS);
+    await page.reload();
+    await waitFor(page, 'the title with a second damaged record', () => window.StairwellPage && StairwellPage.frames > 2, 60000);
+    const asides = await page.evaluate((key) =>
+      [localStorage.getItem(key + '.damaged-1'), localStorage.getItem(key + '.damaged-2')], PREFS);
+    check(asides[0] === '{"Stage": 3,' && asides[1] === '[]', 'a second damaged record is kept beside the first');
+
+    // Links: the title's "다른 게임" opens the game's store page in a new tab.
+    const opened = new Promise((resolve) => browser.once('targetcreated', (t) => resolve(t.url())));
+    await tapObject(page, fingers, 'UI/Menu/MoreGames');
+    const link = await Promise.race([opened, sleep(5000).then(() => '')]);
+    check(/^https:\/\/stairwell\.example\/store/.test(link), 'the store link opens in a new tab (' + link + ')');
 
     check(errors.length === 0, 'no errors on the page' + (errors.length ? ': ' + errors.slice(0, 5).join(' | ') : ''));
   } finally {
