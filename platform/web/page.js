@@ -265,8 +265,11 @@ var StairwellPage = (function () {
       sendKey('back', false);
       history.pushState({ stairwell: true }, '');
     });
+    // A hidden page gets no frames, so the game stands still: its sound waits with it.
     document.addEventListener('visibilitychange', function () {
-      if (document.visibilityState === 'visible' && page.wakeWanted) page.keepScreenOn();
+      var visible = document.visibilityState === 'visible';
+      if (audio.context && audio.unlocked) (visible ? audio.context.resume() : audio.context.suspend()).catch(function () { });
+      if (visible && page.wakeWanted) page.keepScreenOn();
     });
     // Typing into an input field of the game goes through a hidden text box, so that phones
     // show their keyboard and input methods compose as they do in any page.
