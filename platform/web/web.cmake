@@ -38,9 +38,15 @@ target_link_options(stairwell_web PRIVATE -fexceptions
 file(GLOB_RECURSE WEB_PACKED CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/scenes/* ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET stairwell_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page.js ${WEB_PACKED})
 
-# The page itself and the Korean font the desktop draws with (Debian's fonts-nanum, OFL).
+# The page itself and the Korean font the desktop draws with (Debian's fonts-nanum, OFL), less
+# the tables browsers refuse (tools/web/web_font.py).
 set(WEB_FONT /usr/share/fonts/truetype/nanum/NanumGothic.ttf)
-add_custom_command(TARGET stairwell_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/platform/web/index.html ${WEB_OUT}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_FONT} ${WEB_OUT}/NanumGothic.ttf
-  VERBATIM)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${WEB_OUT}/NanumGothic.ttf
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_OUT}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/web/web_font.py ${WEB_FONT} ${WEB_OUT}/NanumGothic.ttf
+  DEPENDS ${WEB_FONT} ${CMAKE_SOURCE_DIR}/tools/web/web_font.py VERBATIM)
+add_custom_command(OUTPUT ${WEB_OUT}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/platform/web/index.html ${WEB_OUT}/index.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/index.html VERBATIM)
+add_custom_target(stairwell_web_page ALL DEPENDS ${WEB_OUT}/NanumGothic.ttf ${WEB_OUT}/index.html)

@@ -137,6 +137,10 @@ async function main() {
       }
       return { colours: colours.size, lit, samples: Math.floor(data.length / (4 * 97)) };
     });
+    // The font the page ships (used where the machine has no NanumGothic of its own).
+    const shippedFont = await page.evaluate(() =>
+      new FontFace('ShippedFontCheck', 'url(NanumGothic.ttf)').load().then(() => 'ok', (e) => String(e)));
+    check(shippedFont === 'ok', 'the browser accepts the shipped font (' + shippedFont + ')');
     check(picture.colours > 40 && picture.lit > picture.samples * 0.02,
       `the title is drawn (${picture.colours} colours, ${picture.lit} of ${picture.samples} samples lit)`);
 
