@@ -261,17 +261,7 @@ class Runner {
     return *found.front();
   }
 
-  Vec2 centreOf(GameObject& o) {
-    if (auto* rect = o.tryComponent<Rect>(); rect && rect->underCanvas()) {
-      Box b = rect->screenBox();
-      return {(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
-    }
-    if (auto* area = o.tryComponent<TriggerArea>()) {
-      Box b = area->worldBox();
-      return engine_.worldToScreen({(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0});
-    }
-    return engine_.worldToScreen(o.position());
-  }
+  Vec2 centreOf(GameObject& o) { return screenCentreOf(engine_, o); }
 
   std::pair<Component*, const ComponentType*> componentOf(GameObject& o, const std::string& typeName) {
     for (auto& c : o.components())

@@ -1,6 +1,13 @@
 #pragma once
 // Pointer and keys. Events are queued by the window or the command runner and dispatched in
 // the input phase of the next frame: UI buttons first, then world taps, drags and releases.
+//
+// Several pointers can be down at once (the fingers on a touch screen): each has its own
+// position, pressed button and dragged object, so a walk button held by one finger stays held
+// while another taps. Pointer 0 is the mouse and the command runner's pointer. pointer() is
+// where the pointer of the event being dispatched is (after dispatch, the last one handled), so
+// a tap's callbacks see the finger that tapped.
+#include <array>
 #include <deque>
 #include <map>
 #include <set>
@@ -21,9 +28,12 @@ class Slider;
 class Input {
  public:
   // Screen positions are in reference pixels (720 × 1280, y down from the top-left).
-  void pointerMove(Vec2 screen);
-  void pointerDown();
-  void pointerUp();
+  // IDs outside 0 … kMaxPointers - 1 are ignored. Pointer 0 is the mouse and the runner's; only
+  // it is recorded (the desktop has no other).
+  static constexpr int kMaxPointers = 10;
+  void pointerMove(Vec2 screen, int id = 0);
+  void pointerDown(int id = 0);
+  void pointerUp(int id = 0);
   void key(const std::string& name, bool down);  // a gamepad's buttons come through here too
   // What the player types into a field and where they drag a slider: both take effect at once
   // (the window's own editing and dragging), and are recorded like the rest.
@@ -35,7 +45,7 @@ class Input {
 
   Vec2 pointer() const { return pointer_; }  // where the pointer is now (after dispatch)
   Vec2 queuedPointer() const;                // where it will be once the queue is dispatched
-  bool pointerIsDown() const { return down_; }
+  bool pointerIsDown() const;                // any pointer
   bool keyPressed(const std::string& name) const { return pressed_.count(name) > 0; }
   bool keyHeld(const std::string& name) const { return held_.count(name) > 0; }
 
@@ -51,9 +61,20 @@ class Input {
     Kind kind;
     Vec2 screen;
     std::string key;
+    int pointer;
   };
-  void down(Engine& engine, Scene& scene);
-  void up(Engine& engine, Scene& scene);
+  struct Pointer {
+    Vec2 at{360, 640};
+    bool down = false;
+    Button* pressedButton = nullptr;
+    GameObject* dragged = nullptr;
+  };
+  void queue(Event e) {
+    if (e.pointer >= 0 && e.pointer < kMaxPointers) events_.push_back(std::move(e));
+  }
+  void down(Engine& engine, Scene& scene, Pointer& p);
+  void up(Engine& engine, Scene& scene, Pointer& p);
+  bool heldByAnother(const Button* b, const Pointer& p) const;
   void focusInputField(Scene& scene);
   void keyDown(Engine& engine, Scene& scene, const std::string& name);
   void keyUp(Engine& engine, Scene& scene, const std::string& name);
@@ -61,13 +82,10 @@ class Input {
   std::deque<Event> events_;
   Recorder* recorder_ = nullptr;
   Vec2 pointer_{360, 640};
-  bool down_ = false;
-  bool downThisFrame_ = false;
-  Button* pressedButton_ = nullptr;
+  std::array<Pointer, kMaxPointers> pointers_;
   // The button each held key pressed: holding one key while another comes and goes must still
   // release the first one's button when its key is let go.
   std::map<std::string, Button*> keyButtons_;
-  GameObject* dragged_ = nullptr;
   std::set<std::string> pressed_, held_;
 };
 
@@ -75,6 +93,9 @@ class Input {
 GameObject* objectAt(Scene& scene, Vec3 world);
 // The topmost shown button under a screen point, or null.
 Button* buttonAt(Scene& scene, Vec2 screen);
+// Where a finger touches OBJECT: the centre of its UI rect, else of its trigger area, else its
+// position, in reference pixels.
+Vec2 screenCentreOf(const Engine& engine, const GameObject& object);
 // Whether a screen point is over a shown UI element (an image, a button, a slider or an input field).
 bool overUI(Scene& scene, Vec2 screen);
 

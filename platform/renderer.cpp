@@ -12,6 +12,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "platform/draw_order.h"
 #include "platform/layout.h"
 #include "platform/sky.h"
 #include "platform/text_layout.h"
@@ -66,14 +67,6 @@ sdl::Surface rasterise(const std::filesystem::path& file, int w, int h) {
   sdl::Surface exact(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!exact || SDL_SoftStretchLinear(surface.get(), nullptr, exact.get(), nullptr) != 0) return nullptr;
   return exact;
-}
-
-// Far from the camera first; at equal depth the lower sorting order, then scene order.
-template <class Drawable>
-bool drawnBefore(const Drawable& a, const Drawable& b) {
-  if (a.z != b.z) return a.z > b.z;
-  if (a.order != b.order) return a.order < b.order;
-  return a.sceneOrder < b.sceneOrder;
 }
 
 bool shown(const Component* c) { return c && c->enabled(); }
@@ -294,45 +287,26 @@ void FrameRenderer::drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
 }
 
 void FrameRenderer::drawWorld(Engine& engine) {
-  Scene& scene = *engine.scene();
   const float pixelsPerUnit = engine.view().pixelsPerUnit();
-  std::vector<Drawable>& drawables = drawables_;
-  drawables.clear();
-  for (const GameObject* o : scene.objects()) {
-    auto* sprite = o->tryComponent<SpriteRenderer>();
-    auto* mesh = o->tryComponent<TextMesh>();
-    if ((!shown(sprite) && !shown(mesh)) || !o->activeInHierarchy()) continue;
-    drawables.push_back({o, o->position().z, sprite ? sprite->order : 0, o->order});
-  }
-  // Scene order breaks every tie, so an unstable sort (which needs no buffer) gives one order.
-  std::sort(drawables.begin(), drawables.end(), drawnBefore<Drawable>);
-  for (const Drawable& d : drawables) {
+  collectWorldDrawables(*engine.scene(), drawables_);
+  for (const WorldDrawable& d : drawables_) {
     if (shown(d.object->tryComponent<SpriteRenderer>())) drawSprite(engine, *d.object, pixelsPerUnit);
     if (shown(d.object->tryComponent<TextMesh>())) drawTextMesh(engine, *d.object, pixelsPerUnit);
   }
 }
 
 void FrameRenderer::drawSprite(Engine& engine, const GameObject& object, float pixelsPerUnit) {
+  auto placed = placeSprite(engine, object, pixelsPerUnit);
+  if (!placed) return;
   const auto& sprite = object.component<SpriteRenderer>();
-  if (sprite.sprite().empty() || sprite.color.a <= 0) return;
-  Vec2 scale = object.lossyScale();
-  float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit;
-  float h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
-  if (w < 0.5f || h < 0.5f) return;
-  Vec2 centre = engine.worldToScreen(object.position());
-  SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-  float reach = std::max(w, h);  // however it is turned, nothing lies farther from the centre
-  if (centre.x + reach < 0 || centre.x - reach > layout::kViewWidth || centre.y + reach < 0 ||
-      centre.y - reach > layout::kViewHeight)
-    return;
+  SDL_FRect dst{placed->x, placed->y, placed->w, placed->h};
   int flip = SDL_FLIP_NONE;
-  if (sprite.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
-  if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-  double angle = -object.rotation();
+  if (placed->flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (placed->flipY) flip |= SDL_FLIP_VERTICAL;
+  double angle = placed->angle;
   // The software renderer would turn the picture again every frame: it gets a turned copy.
   double baked = software_ ? bakedAngle(angle) : 0;
-  const Sized* picture = spriteTexture(engine, sprite.sprite().path, w, h, flip, baked);
+  const Sized* picture = spriteTexture(engine, sprite.sprite().path, dst.w, dst.h, flip, baked);
   if (!picture) {
     drawPlaceholder(dst);
     return;

@@ -10,6 +10,7 @@
 
 #include "engine/math.h"
 #include "platform/advert_layout.h"
+#include "platform/draw_order.h"
 #include "platform/fonts.h"
 #include "platform/sdl_handles.h"
 
@@ -68,12 +69,6 @@ class FrameRenderer {
     Align align;
     Sized picture;
   };
-  struct Drawable {
-    const GameObject* object;
-    float z;
-    int order;
-    int sceneOrder;
-  };
 
   // The last canvas rect that hides everything under it (an opaque picture over the whole
   // view), or null: what lies under it is not drawn at all.
@@ -117,7 +112,7 @@ class FrameRenderer {
   std::map<std::string, std::deque<SpriteVariant>, std::less<>> sprites_;  // deques: pictures stay put
   std::map<std::string, std::deque<TextVariant>, std::less<>> texts_;
   size_t cachedSprites_ = 0, cachedTexts_ = 0;
-  std::vector<Drawable> drawables_;  // reused every frame
+  std::vector<WorldDrawable> drawables_;  // reused every frame
   sdl::Texture sky_;
   int skyKey_ = -1;
   sdl::Texture advertVideo_;

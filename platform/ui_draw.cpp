@@ -8,33 +8,18 @@
 #include "engine/scene.h"
 #include "platform/layout.h"
 #include "platform/renderer.h"
+#include "platform/ui_lookup.h"
+#include "platform/ui_style.h"
 
 namespace sw {
 
 namespace {
 
-constexpr float kPressedShade = 0.7f;
-constexpr float kFieldPadding = 12;
-constexpr double kCaretBlinkSeconds = 0.5;
-constexpr Color kTrack{0.16f, 0.18f, 0.23f, 1};
-constexpr Color kTrackFill{0.78f, 0.66f, 0.30f, 1};  // sodium-yellow
-constexpr Color kHandle{0.92f, 0.92f, 0.88f, 1};
-constexpr Color kFieldBackground{0.10f, 0.11f, 0.15f, 0.92f};
-constexpr Color kFieldBorder{0.55f, 0.58f, 0.66f, 1};
-constexpr Color kFieldFocusBorder{0.90f, 0.76f, 0.36f, 1};
+using namespace ui_style;
 
 Color shaded(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 SDL_FRect rectOf(const Box& box) { return {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY}; }
-
-// A pressed button darkens the images on it and under it, down to the button's own object.
-bool pressedAt(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    if (o->tryComponent<Canvas>()) return false;
-    if (const auto* b = o->tryComponent<Button>(); b && b->enabled()) return b->pressed;
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -23,8 +23,6 @@ bool startVideo() {
 
 void stopVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
-bool shownRect(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
-
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
   SDL_Keycode code = key.keysym.sym;
   return code == SDLK_F11 || ((key.keysym.mod & KMOD_ALT) != 0 && code == SDLK_RETURN);
@@ -78,29 +76,6 @@ std::optional<std::string> engineKeyName(SDL_Keycode key) {
     default:
       return std::nullopt;
   }
-}
-
-double clampFrameSeconds(double seconds) { return std::clamp(seconds, 0.0, kMaxFrameSeconds); }
-
-Slider* sliderAt(Engine& engine, float x, float y) {
-  if (!engine.scene()) return nullptr;
-  const auto& rects = engine.scene()->rects();
-  for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-    Rect& r = **it;
-    auto* slider = r.gameObject().tryComponent<Slider>();
-    if (!slider || !slider->interactable || !shownRect(*slider) || !r.underCanvas()) continue;
-    if (r.screenBox().contains(x, y)) return slider;
-  }
-  return nullptr;
-}
-
-InputField* focusedField(Engine& engine) {
-  if (!engine.scene()) return nullptr;
-  for (Rect* r : engine.scene()->rects()) {
-    auto* field = r->gameObject().tryComponent<InputField>();
-    if (field && field->focused && shownRect(*field)) return field;
-  }
-  return nullptr;
 }
 
 GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string& error)
@@ -301,14 +276,11 @@ void GameWindow::pointer(Engine& engine, int x, int y) {
   engine.input().pointerMove({float(x), float(y)});
   if (!dragging_) return;
   // The slider under the press follows the pointer until the button is let go.
-  if (!engine.scene() || engine.sceneSerial() != dragScene_ || !shownRect(*dragging_)) {
+  if (!engine.scene() || engine.sceneSerial() != dragScene_ || !shownComponent(*dragging_)) {
     dragging_ = nullptr;
     return;
   }
-  Box box = dragging_->gameObject().component<Rect>().screenBox();
-  float width = box.maxX - box.minX;
-  float t = width > 0 ? std::clamp((float(x) - box.minX) / width, 0.f, 1.f) : 0.f;
-  engine.input().slide(*dragging_, dragging_->minValue + t * (dragging_->maxValue - dragging_->minValue));
+  dragSliderTo(engine, *dragging_, float(x));
 }
 
 void GameWindow::updateTextInput(Engine& engine) {

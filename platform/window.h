@@ -11,6 +11,7 @@
 #include "platform/overlay.h"
 #include "platform/renderer.h"
 #include "platform/sdl_handles.h"
+#include "platform/ui_lookup.h"
 
 namespace sw {
 
@@ -34,11 +35,6 @@ bool isSoftwareRasteriser(const std::string& glRenderer);
 
 // The engine's name for a key, or nothing for keys the game does not use.
 std::optional<std::string> engineKeyName(SDL_Keycode key);
-
-// The longest frame time given to the engine: after a stall the game slows down for a moment
-// instead of moving everything a long way in one step.
-inline constexpr double kMaxFrameSeconds = 1.0 / 15.0;
-double clampFrameSeconds(double seconds);
 
 class GameWindow {
  public:
@@ -79,10 +75,5 @@ class GameWindow {
   std::string composition_;
   ScreenOverlay* advert_ = nullptr;
 };
-
-// The topmost shown slider under a view point, or null.
-Slider* sliderAt(Engine& engine, float x, float y);
-// The input field that has the keyboard, or null.
-InputField* focusedField(Engine& engine);
 
 }  // namespace sw
