@@ -21,6 +21,11 @@ std::string generalFloatText(float value, int digits) {
   return std::string(buffer, result.ptr);
 }
 
+char* writeShortestDouble(char* first, char* last, double value) {
+  auto result = std::to_chars(first, last, value);
+  return result.ec == std::errc() ? result.ptr : first;
+}
+
 #else
 
 namespace {
@@ -68,6 +73,16 @@ std::string shortestFloatText(float value) {
 }
 
 std::string generalFloatText(float value, int digits) { return printed("%.*g", digits, value); }
+
+char* writeShortestDouble(char* first, char* last, double value) {
+  const int room = static_cast<int>(last - first);
+  for (int digits = 1; digits <= 17; ++digits) {
+    int n = std::snprintf(first, static_cast<size_t>(room), "%.*g", digits, value);
+    if (n <= 0 || n >= room) return first;
+    if (std::strtod(first, nullptr) == value || !std::isfinite(value)) return first + n;
+  }
+  return first;
+}
 
 #endif
 

@@ -9,5 +9,8 @@ namespace sw {
 std::string shortestFloatText(float value);
 // As std::chars_format::general with DIGITS significant digits.
 std::string generalFloatText(float value, int digits);
+// The shortest text that reads back as the same double, written into [FIRST, LAST) without
+// allocating; returns its end, or FIRST when it does not fit.
+char* writeShortestDouble(char* first, char* last, double value);
 
 }  // namespace sw

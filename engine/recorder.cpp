@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "core/float_text.h"
 #include "os/atomic_file.h"
 #include "os/growing_file.h"
 
@@ -49,7 +50,7 @@ void Recorder::closeFrameGroup() {
   // Without a buffer of its own: a frame group closes every second, and it should cost nothing.
   char buffer[32] = "frames ";
   auto [end, ec] = std::to_chars(buffer + 7, buffer + sizeof buffer, groupedFrames_);
-  line(std::string_view(buffer, ec == std::errc() ? end : buffer + 7));
+  line(std::string_view(buffer, static_cast<size_t>((ec == std::errc() ? end : buffer + 7) - buffer)));
   groupedFrames_ = 0;
 }
 
@@ -77,8 +78,8 @@ void Recorder::frame(double realSeconds) {
     // The shortest form that reads back as the same double; built in place, since real frame
     // times change nearly every frame.
     char buffer[40] = "dt ";
-    auto [end, ec] = std::to_chars(buffer + 3, buffer + sizeof buffer, realSeconds);
-    line(std::string_view(buffer, ec == std::errc() ? end : buffer + 3));
+    char* end = writeShortestDouble(buffer + 3, buffer + sizeof buffer, realSeconds);
+    line(std::string_view(buffer, static_cast<size_t>(end - buffer)));
   }
   ++groupedFrames_;
   ++framesSinceWrite_;

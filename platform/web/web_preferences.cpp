@@ -59,6 +59,7 @@ class WebPreferences final : public PreferenceStore {
 
   int32_t getInt(const std::string& key) const override { return store_->getInt(key); }
   bool hasKey(const std::string& key) const override { return store_->hasKey(key); }
+  std::map<std::string, int32_t> entries() const override { return store_->entries(); }
   void setInt(const std::string& key, int32_t value) override {
     store_->setInt(key, value);
     copyOut();
