@@ -105,7 +105,11 @@ Json valueFromToken(const std::string& token) {
 
 class Runner {
  public:
-  Runner(Engine& engine, const RunOptions& options) : engine_(engine), frameSeconds_(options.frameSeconds) {}
+  Runner(Engine& engine, const RunOptions& options)
+      : engine_(engine),
+        frameSeconds_(options.frameSeconds),
+        frameBudget_(options.frameBudget),
+        secondsBudget_(options.secondsBudget) {}
 
   void run(const std::vector<std::string>& args) {
     const std::string& name = args[0];
@@ -120,7 +124,7 @@ class Runner {
       need(1, 1);
       int n = parseInt(args[1], "frame count");
       if (n < 0) throw BadCommand("frame count must be at least 0");
-      for (int i = 0; i < n; ++i) engine_.frame(frameSeconds_);
+      for (int i = 0; i < n; ++i) step();
     } else if (name == "seconds") {
       need(1, 1);
       const double seconds = parseSeconds(args[1], "seconds");
@@ -129,7 +133,7 @@ class Runner {
                          " s at a time: " + args[1]);
       if (seconds > 0 && frameSeconds_ <= 0) throw BadCommand("seconds needs a frame time above 0 (see dt)");
       double target = engine_.realTime() + seconds;
-      while (engine_.realTime() < target - 1e-9) engine_.frame(frameSeconds_);
+      while (engine_.realTime() < target - 1e-9) step();
     } else if (name == "dt") {
       need(1, 1);
       frameSeconds_ = parseSeconds(args[1], "frame time");
@@ -163,7 +167,11 @@ class Runner {
       need(2, 2);
       auto* field = object(args[1]).tryComponent<InputField>();
       if (!field) throw BadCommand(args[1] + " has no InputField");
-      field->setText(unquote(args[2]));
+      try {
+        field->setText(unquote(args[2]));
+      } catch (const FieldError& e) {
+        throw BadCommand(args[1] + ": " + e.what());
+      }
     } else if (name == "call") {
       need(2, 3);
       call(object(args[1]), args[2], args.size() == 3 ? Json() : valueFromToken(args[3]));
@@ -173,6 +181,9 @@ class Runner {
     } else if (name == "get") {
       need(2, 2);
       get(object(args[1]), args[1], args[2]);
+    } else if (name == "notice") {
+      need(0, 0);
+      engine_.trace("notice = " + (engine_.notice().empty() ? std::string("none") : engine_.notice()));
     } else if (name == "place") {
       need(3, 3);
       auto x = parseNumber(args[2]), y = parseNumber(args[3]);
@@ -199,6 +210,15 @@ class Runner {
   }
 
  private:
+  void step() {
+    if (frameBudget_ && framesRun_ >= *frameBudget_)
+      throw BadCommand("the script ran past its budget of " + std::to_string(*frameBudget_) + " frames");
+    if (secondsBudget_ && engine_.realTime() >= *secondsBudget_)
+      throw BadCommand("the script ran past its budget of " + formatFloat(float(*secondsBudget_)) + " s");
+    ++framesRun_;
+    engine_.frame(frameSeconds_);
+  }
+
   Scene& scene() {
     if (!engine_.scene()) throw BadCommand("no scene is loaded");
     return *engine_.scene();
@@ -281,6 +301,9 @@ class Runner {
 
   Engine& engine_;
   double frameSeconds_;
+  std::optional<int> frameBudget_;
+  std::optional<double> secondsBudget_;
+  int framesRun_ = 0;
 };
 
 }  // namespace
