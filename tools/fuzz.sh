@@ -16,17 +16,6 @@ CXX=clang++ tools/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAIRW
   -DSTAIRWELL_BENCH=OFF
 cmake --build build-fuzz -j "$jobs" --target fuzzers
 
-# The seed folders of each target, as the mutation test reads them (tests/fuzz/fuzz_targets.cpp).
-seeds_of() {
-  case $1 in
-    scene) find scenes tests/scenarios -name '*.json' ;;
-    controller) find assets/anim -name '*.json' ;;
-    commands) find tests/scenarios/playthrough -name script.txt ;;
-    preferences) find tests/fuzz/seeds/preferences -name '*.json' ;;
-    recipe) find assets/sounds -name '*.json' ;;
-  esac
-}
-
 # The preference target saves a file per input: on a memory file system its flushes cost nothing.
 if [[ -z ${TMPDIR:-} && -d /dev/shm ]]; then export TMPDIR=/dev/shm; fi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -36,11 +25,15 @@ running=0 status=0
 for t in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$t findings=build-fuzz/findings/$t seeds=build-fuzz/seeds/$t
   mkdir -p "$corpus" "$findings" "$seeds"
-  # libFuzzer takes folders of inputs: the seed files, flattened into one of links.
-  seeds_of "$t" | while read -r f; do ln -sf "$PWD/$f" "$seeds/$(echo "$f" | tr / _)"; done
+  # libFuzzer takes folders of inputs: the target's seed files, flattened into one of links.
+  STAIRWELL_FUZZ_PRINT_SEEDS=1 build-fuzz/fuzz_"$t" | while read -r f; do
+    ln -sf "$f" "$seeds/$(realpath --relative-to=. "$f" | tr / _)"
+  done
+  dict=()
+  [[ -f tests/fuzz/seeds/$t.dict ]] && dict=(-dict="tests/fuzz/seeds/$t.dict")
   echo "fuzz: $t for $seconds s (log in $findings/log.txt)"
   build-fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
-    -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds" >"$findings/log.txt" 2>&1 &
+    -print_final_stats=1 -artifact_prefix="$findings/" "${dict[@]}" "$corpus" "$seeds" >"$findings/log.txt" 2>&1 &
   running=$((running + 1))
   if ((running >= jobs)); then
     wait -n || status=1

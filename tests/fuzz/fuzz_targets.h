@@ -15,7 +15,7 @@ struct Target {
   void (*run)(std::string_view input);
   // Seeds, from our own files: folders under the source tree whose files are inputs.
   std::vector<std::filesystem::path> seedFolders;
-  // Which of their files are seeds (by extension, with the dot).
+  // Which of their files are seeds: those whose names end so (".json", "script.txt").
   const char* extension;
 };
 
