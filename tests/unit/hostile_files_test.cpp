@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/runner.h"
@@ -34,7 +35,15 @@ class HostileFiles : public testing::Test {
     fs::create_symlink("/dev/zero", dir_ / "zero.json");
   }
   void TearDown() override { fs::remove_all(dir_); }
+  // A headless engine whose scenes folder is the test's own.
+  std::unique_ptr<sw::Engine> engineOnTheFolder() {
+    sw::EngineSetup setup;
+    setup.scenesDir = dir_;
+    setup.prefs = prefs_.get();
+    return std::make_unique<sw::Engine>(setup);
+  }
   fs::path dir_;
+  std::unique_ptr<sw::PreferenceStore> prefs_ = sw::makeMemoryPreferences();
 };
 
 TEST_F(HostileFiles, OnlyRegularFilesWithinTheCapAreRead) {
@@ -63,11 +72,8 @@ TEST_F(HostileFiles, OnlyRegularFilesWithinTheCapAreRead) {
 }
 
 TEST_F(HostileFiles, AnIncludeOrABuildListThatIsNoFileIsALoadError) {
-  auto prefs = sw::makeMemoryPreferences();
-  sw::EngineSetup setup;
-  setup.scenesDir = dir_;
-  setup.prefs = prefs.get();
-  sw::Engine engine(setup);
+  auto running = engineOnTheFolder();
+  sw::Engine& engine = *running;
   for (const char* include : {"folder", "fifo.json", "zero.json"}) {
     auto result = sw::loadSceneText(
         engine, std::string(R"({"objects": [{"include": ")") + include + R"("}]})", "stage.json", 0, "stage");
@@ -141,15 +147,10 @@ TEST_F(HostileFiles, AnAssetBehindASymlinkMustStayInsideItsFolder) {
       << "a symlink out of the assets folder is not followed";
 }
 
-}  // namespace
-
 // Texts past the cap: a load error with its place in a scene file, a bad command for `type`.
 TEST_F(HostileFiles, ATextPastItsCapIsRefusedWithItsPlace) {
-  auto prefs = sw::makeMemoryPreferences();
-  sw::EngineSetup setup;
-  setup.scenesDir = dir_;
-  setup.prefs = prefs.get();
-  sw::Engine engine(setup);
+  auto running = engineOnTheFolder();
+  sw::Engine& engine = *running;
   const std::string fits(sw::TextBase::kMaxTextBytes, 'a'), tooLong = fits + "b";
   for (const char* type : {"Text", "TextMesh", "InputField"}) {
     auto sceneWith = [&](const std::string& text) {
@@ -176,3 +177,5 @@ TEST_F(HostileFiles, ATextPastItsCapIsRefusedWithItsPlace) {
     }
   }
 }
+
+}  // namespace
