@@ -119,7 +119,11 @@ class Runner {
   // The longest wait for a scene: well past any fade or cut-scene of the game.
   static constexpr double kMaxWaitForLoadSeconds = 600;
 
-  Runner(Engine& engine, const RunOptions& options) : engine_(engine), frameSeconds_(options.frameSeconds) {}
+  Runner(Engine& engine, const RunOptions& options)
+      : engine_(engine),
+        frameSeconds_(options.frameSeconds),
+        frameBudget_(options.frameBudget),
+        secondsBudget_(options.secondsBudget) {}
 
   void run(const std::vector<std::string>& args) {
     const std::string& name = args[0];
@@ -134,7 +138,7 @@ class Runner {
       need(1, 1);
       int n = parseInt(args[1], "frame count");
       if (n < 0) throw BadCommand("frame count must be at least 0");
-      for (int i = 0; i < n; ++i) engine_.frame(frameSeconds_);
+      for (int i = 0; i < n; ++i) step();
     } else if (name == "seconds") {
       need(1, 1);
       const double seconds = parseSeconds(args[1], "seconds");
@@ -143,7 +147,7 @@ class Runner {
                          " s at a time: " + args[1]);
       if (seconds > 0 && frameSeconds_ <= 0) throw BadCommand("seconds needs a frame time above 0 (see dt)");
       double target = engine_.realTime() + seconds;
-      while (engine_.realTime() < target - 1e-9) engine_.frame(frameSeconds_);
+      while (engine_.realTime() < target - 1e-9) step();
     } else if (name == "until") {
       // A player waits for the next scene: the fades of the stages take their own time, and a
       // playthrough of several stages should not depend on how long each one is.
@@ -200,7 +204,11 @@ class Runner {
       need(2, 2);
       auto* field = object(args[1]).tryComponent<InputField>();
       if (!field) throw BadCommand(args[1] + " has no InputField");
-      field->setText(unquote(args[2]));
+      try {
+        field->setText(unquote(args[2]));
+      } catch (const FieldError& e) {
+        throw BadCommand(args[1] + ": " + e.what());
+      }
     } else if (name == "call") {
       need(2, 3);
       call(object(args[1]), args[2], args.size() == 3 ? Json() : valueFromToken(args[3]));
@@ -210,6 +218,9 @@ class Runner {
     } else if (name == "get") {
       need(2, 2);
       get(object(args[1]), args[1], args[2]);
+    } else if (name == "notice") {
+      need(0, 0);
+      engine_.trace("notice = " + (engine_.notice().empty() ? std::string("none") : engine_.notice()));
     } else if (name == "place") {
       need(3, 3);
       auto x = parseNumber(args[2]), y = parseNumber(args[3]);
@@ -245,8 +256,17 @@ class Runner {
       if (engine_.realTime() >= deadline)
         throw BadCommand("scene " + std::to_string(index) + " was not loaded within " +
                          std::to_string(int(kMaxWaitForLoadSeconds)) + " s");
-      engine_.frame(frameSeconds_);
+      step();
     }
+  }
+
+  void step() {
+    if (frameBudget_ && framesRun_ >= *frameBudget_)
+      throw BadCommand("the script ran past its budget of " + std::to_string(*frameBudget_) + " frames");
+    if (secondsBudget_ && engine_.realTime() >= *secondsBudget_)
+      throw BadCommand("the script ran past its budget of " + formatFloat(float(*secondsBudget_)) + " s");
+    ++framesRun_;
+    engine_.frame(frameSeconds_);
   }
 
   Scene& scene() {
@@ -321,6 +341,9 @@ class Runner {
 
   Engine& engine_;
   double frameSeconds_;
+  std::optional<int> frameBudget_;
+  std::optional<double> secondsBudget_;
+  int framesRun_ = 0;
 };
 
 // A recording ends where the game stopped writing it: a kill can leave its last line half

@@ -142,6 +142,7 @@ void Engine::frame(double realSeconds) {
   if (setup_.recorder) setup_.recorder->frame(realSeconds);
   ++frameCount_;
   realTime_ += realSeconds;
+  if (!notice_.empty() && realTime_ >= noticeUntil_) notice_.clear();
   delta_ = realSeconds * timeScale_;
   scaledTime_ += delta_;
   input_.beginFrame();
@@ -372,9 +373,16 @@ void Engine::forceRandom(std::vector<double> values) {
 
 int Engine::getPrefInt(const std::string& key) const { return setup_.prefs->getInt(key); }
 
-void Engine::setPrefInt(const std::string& key, int value) {
-  setup_.prefs->setInt(key, value);
+bool Engine::setPrefInt(const std::string& key, int value) {
+  // Traced before the store is asked, so that a failure's error line follows the write it is of.
   if (tracing()) trace("pref " + key + " " + std::to_string(value));
+  return setup_.prefs->setInt(key, value);
+}
+
+void Engine::showNotice(const std::string& text, double seconds) {
+  notice_ = text;
+  noticeUntil_ = realTime_ + (std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0);
+  if (tracing()) trace("notice " + text);
 }
 
 void Engine::setListenerVolume(float volume) {

@@ -135,7 +135,14 @@ class Engine {
   void forceRecordingSave(bool saved, std::string pathOrWhy);
 
   int getPrefInt(const std::string& key) const;
-  void setPrefInt(const std::string& key, int value);
+  // False when the store could not keep the value (the store has logged why).
+  bool setPrefInt(const std::string& key, int value);
+
+  // A short line over the game for SECONDS of real time, whatever the scene or its loads (a
+  // save that failed): traced as `notice TEXT`; a new one takes the old one's place. The front
+  // end draws it; empty when there is none.
+  void showNotice(const std::string& text, double seconds);
+  const std::string& notice() const { return notice_; }
   PreferenceStore& prefs() const { return *setup_.prefs; }
 
   float listenerVolume() const { return listenerVolume_; }
@@ -195,6 +202,8 @@ class Engine {
   float listenerVolume_ = 1;
   bool quitRequested_ = false;
   bool muted_ = false;
+  std::string notice_;
+  double noticeUntil_ = 0;  // real time
 
   Input input_;
   std::mt19937 random_;

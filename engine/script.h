@@ -68,7 +68,7 @@ class Script : public Component {
   int randomRange(int minInclusive, int maxExclusive) const;
   float randomRange(float minInclusive, float maxInclusive) const;
   int getPrefInt(const std::string& key) const;
-  void setPrefInt(const std::string& key, int value) const;
+  bool setPrefInt(const std::string& key, int value) const;  // false: not kept (see Engine)
   bool pointerOverUI() const;
   Vec3 pointerWorldPosition() const;
   bool keyPressed(const std::string& key) const;  // went down this frame

@@ -32,7 +32,15 @@ constexpr int kSkySteps = 96;
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
 
-int rasterSide(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxRasterSide); }
+// PIXELS rounded into [low, high]; a size from stage data may be huge, infinite or no number,
+// and a float that does not fit an int must never be converted to one.
+int clampedPixels(float pixels, int low, int high) {
+  if (!(pixels > float(low))) return low;  // NaN included
+  if (pixels >= float(high)) return high;
+  return static_cast<int>(std::lround(pixels));
+}
+
+int rasterSide(float pixels) { return clampedPixels(pixels, 1, kMaxRasterSide); }
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& file) {
   std::error_code ec;
@@ -211,6 +219,7 @@ void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
     if (!cover) drawWorld(engine);
     drawCanvas(engine, extras, cover);
   }
+  if (!engine.notice().empty()) drawNotice(engine.notice());
   if (extras.advert) drawAdvert(*extras.advert);
 }
 
@@ -365,10 +374,15 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
   return &entry;
 }
 
+TTF_Font* FrameRenderer::fontFor(float viewPixels) {
+  return fonts_.at(clampedPixels(viewPixels * scale_, 4, 512));
+}
+
 const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, float viewPixels,
                                                        float wrapWidth, Align align) {
-  int pixels = std::clamp(static_cast<int>(std::lround(viewPixels * scale_)), 4, 512);
-  int wrap = wrapWidth > 0 ? static_cast<int>(wrapWidth * scale_) : 0;
+  int pixels = clampedPixels(viewPixels * scale_, 4, 512);
+  // No text picture is wider than a raster side: a wider wrap is the same as none.
+  int wrap = wrapWidth * scale_ >= 1 ? clampedPixels(std::floor(wrapWidth * scale_), 1, kMaxRasterSide) : 0;
   auto found = texts_.find(raw);
   if (found != texts_.end())
     for (const TextVariant& v : found->second)
@@ -382,21 +396,21 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
   if (found == texts_.end()) found = texts_.emplace(raw, std::deque<TextVariant>{}).first;
   ++cachedTexts_;
   Sized& entry = found->second.emplace_back(TextVariant{pixels, wrap, align, {}}).picture;
-  TTF_Font* font = fonts_.at(pixels);
+  TTF_Font* font = fontFor(viewPixels);
   if (!font) return nullptr;
-  auto measure = [font](const std::string& piece) {
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, piece.c_str(), &w, &h);
-    return w;
-  };
+  auto measure = [font](const std::string& piece) { return textWidth(font, piece); };
   std::vector<std::string> lines = text::wrap(text::sanitize(raw), wrap, measure);
-  int lineHeight = TTF_FontLineSkip(font);
+  // The picture is at most a raster side each way: lines below it are not drawn, and a line
+  // wider than it is cut, so that a long text takes bounded memory.
+  int lineHeight = std::max(1, TTF_FontLineSkip(font));
+  lines.resize(std::min(lines.size(), size_t(std::max(1, kMaxRasterSide / lineHeight))));
   std::vector<sdl::Surface> rendered;
   int width = 1;
-  for (const std::string& line : lines) {
+  for (std::string& line : lines) {
+    if (measure(line) > kMaxRasterSide) line = text::fittingHead(line, kMaxRasterSide, measure);
     rendered.emplace_back(
         line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
-    if (rendered.back()) width = std::max(width, rendered.back()->w);
+    if (rendered.back()) width = std::min(kMaxRasterSide, std::max(width, rendered.back()->w));
   }
   int height = std::max(1, lineHeight * static_cast<int>(lines.size()));
   sdl::Surface block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));

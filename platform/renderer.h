@@ -82,6 +82,7 @@ class FrameRenderer {
   void drawRect(Engine& engine, const GameObject& object, const Box& box, const DrawExtras& extras);
   void drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras);
   void drawText(const TextBase& text, const Box& box);
+  void drawNotice(const std::string& text);
   void drawAdvert(const AdvertFrame& advert);
   void drawAdvertSkipButton(bool pressed);
   void drawLabel(const std::string& text, float viewPixels, float centreX, float centreY, Color color);
@@ -101,6 +102,8 @@ class FrameRenderer {
   const Sized* spriteTexture(Engine& engine, const std::string& path, float width, float height,
                              int flip = SDL_FLIP_NONE, double angle = 0);
   const Sized* textTexture(const std::string& text, float viewPixels, float wrapWidth, Align align);
+  // The font a text of VIEWPIXELS is drawn with (null when there is none).
+  TTF_Font* fontFor(float viewPixels);
   void copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle = 0,
             const SDL_Rect* source = nullptr);
   void copyTiles(const Sized& picture, const SDL_FRect& dst, Color color);

@@ -10,6 +10,7 @@
 #include "platform/renderer.h"
 #include "platform/ui_lookup.h"
 #include "platform/ui_style.h"
+#include "platform/text_layout.h"
 
 namespace sw {
 
@@ -101,6 +102,24 @@ void FrameRenderer::drawText(const TextBase& text, const Box& box) {
   copy(*t, {x, box.minY + (boxH - h) * 0.5f, w, h}, text.color);
 }
 
+// The engine's notice: a band near the top, over the scene and under an advert.
+void FrameRenderer::drawNotice(const std::string& text) {
+  constexpr float kMargin = 36, kTop = 196, kPadding = 22, kFontSize = 30;
+  const float width = float(layout::kViewWidth) - 2 * kMargin;
+  const Sized* t = textTexture(text, kFontSize, width - 2 * kPadding, Align::Center);
+  if (!t) return;
+  const float w = float(t->width) / scale_, h = float(t->height) / scale_;
+  SDL_FRect band{kMargin, kTop, width, h + 2 * kPadding};
+  fill(band, kNoticeBackground);
+  // Outlined in the focus colour, so that it reads as the game speaking over the scene.
+  constexpr float kEdge = 3;
+  fill({band.x, band.y, band.w, kEdge}, kFieldFocusBorder);
+  fill({band.x, band.y + band.h - kEdge, band.w, kEdge}, kFieldFocusBorder);
+  fill({band.x, band.y, kEdge, band.h}, kFieldFocusBorder);
+  fill({band.x + band.w - kEdge, band.y, kEdge, band.h}, kFieldFocusBorder);
+  copy(*t, {kMargin + (width - w) * 0.5f, kTop + kPadding, w, h}, kNoticeText);
+}
+
 void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool hasBackground,
                                    const DrawExtras& extras) {
   SDL_FRect dst = rectOf(box);
@@ -131,9 +150,12 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
   };
   const Sized* whole =
       field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize, 0, Align::Left);
-  if (whole && float(whole->width) / scale_ > inner) {
-    // Too long: draw the tail of the committed text, then the composition.
-    place(field.text() + composing, field.color, false);
+  TTF_Font* font = fontFor(field.fontSize);
+  if (whole && font && float(whole->width) / scale_ > inner) {
+    // Too long: draw the tail that fits of the committed text and the composition. Only the
+    // tail is made a picture: the whole of a long text would be far wider than any picture.
+    auto measure = [font](const std::string& piece) { return textWidth(font, piece); };
+    place(text::fittingTail(field.text() + composing, int(inner * scale_), measure), field.color, false);
   } else {
     place(field.text(), field.color, false);
     place(composing, field.color, true);

@@ -15,6 +15,8 @@ inline constexpr Color kHandle{0.92f, 0.92f, 0.88f, 1};
 inline constexpr Color kFieldBackground{0.10f, 0.11f, 0.15f, 0.92f};
 inline constexpr Color kFieldBorder{0.55f, 0.58f, 0.66f, 1};
 inline constexpr Color kFieldFocusBorder{0.90f, 0.76f, 0.36f, 1};
+inline constexpr Color kNoticeBackground{0.12f, 0.13f, 0.18f, 0.97f};
+inline constexpr Color kNoticeText{0.95f, 0.93f, 0.88f, 1};
 
 }  // namespace sw::ui_style
 

@@ -211,8 +211,11 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       engine.input().pointerUp();
       break;
     case SDL_TEXTINPUT:
-      if (InputField* field = focusedField(engine))
-        engine.input().type(*field, field->text() + text::sanitize(event.text.text));
+      // A full field takes no more, as a field with a length limit would.
+      if (InputField* field = focusedField(engine)) {
+        std::string typed = field->text() + text::sanitize(event.text.text);
+        if (TextBase::fits(typed)) engine.input().type(*field, std::move(typed));
+      }
       composition_.clear();
       break;
     case SDL_TEXTEDITING:
