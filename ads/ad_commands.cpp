@@ -40,11 +40,22 @@ const std::map<std::string, Answer>& secondAnswers() {
 }
 
 const char* const kUsage =
-    "ad first loaded|failed|reward|closed or ad second ready|notready|finished|skipped|failed";
+    "ad first loaded|failed|reward|closed, ad second ready|notready|finished|skipped|failed, ad simulate "
+    "or ad skip";
 
 }  // namespace
 
 std::optional<std::string> runAdCommand(Engine& engine, const std::vector<std::string>& args) {
+  // The service answering by itself, as in the window, and the player skipping its advert: what
+  // a recording of a game in the window holds.
+  if (args.size() == 1 && args[0] == "simulate") {
+    AdService::of(engine).simulate();
+    return std::nullopt;
+  }
+  if (args.size() == 1 && args[0] == "skip") {
+    AdService::of(engine).skip();
+    return std::nullopt;
+  }
   if (args.size() != 2) return std::string(kUsage);
   const auto* answers = args[0] == "first"    ? &firstAnswers()
                         : args[0] == "second" ? &secondAnswers()

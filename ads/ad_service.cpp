@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/recorder.h"
+
 namespace sw::ads {
 
 namespace {
@@ -162,10 +164,16 @@ void AdService::endShowing() {
 
 void AdService::setPresenter(AdPresenter* presenter) {
   presenter_ = presenter;
-  if (presenter_) secondReady_ = true;
+  if (presenter_) simulate();
+}
+
+void AdService::simulate() {
+  simulated_ = true;
+  secondReady_ = true;
 }
 
 void AdService::skip() {
+  if (auto* recorder = engine_.recorder()) recorder->command("ad skip");
   if (!showing_) return;
   if (showing_->network == Network::First)
     closeShownAdvert();
@@ -184,7 +192,7 @@ void AdService::frame() {
   double delta = lastRealTime_ < 0 ? 0 : now - lastRealTime_;
   lastRealTime_ = now;
   deliverQueued();
-  if (presenter_) playSimulated(delta);
+  if (simulated_) playSimulated(delta);
 }
 
 void AdService::deliverQueued() {
@@ -214,7 +222,7 @@ void AdService::playSimulated(double realSeconds) {
   if (!showing_) return;
   showing_->elapsed += realSeconds;
   if (showing_->elapsed < kAdvertSeconds) {
-    presenter_->present(*onScreen());
+    if (presenter_) presenter_->present(*onScreen());
     return;
   }
   if (showing_->network == Network::First) {

@@ -56,9 +56,12 @@ class AdService : public EngineExtension {
   void setSecondReady(bool ready);
   void finishShownPlacement(ShowResult result);
 
-  // The front end.
+  // The front end. A presenter makes the service answer by itself; so does simulate() without
+  // one, which is how a recording of a game in the window replays headless.
   void setPresenter(AdPresenter* presenter);
-  void skip();  // the player skipped the advert on screen
+  void simulate();
+  bool simulated() const { return simulated_; }
+  void skip();  // the player skipped the advert on screen (recorded as `ad skip`)
   std::optional<AdScreen> onScreen() const;
 
   void frame() override;
@@ -111,6 +114,7 @@ class AdService : public EngineExtension {
   std::optional<Showing> showing_;
   bool secondReady_ = false;
   AdPresenter* presenter_ = nullptr;
+  bool simulated_ = false;
   double lastRealTime_ = -1;
 };
 

@@ -1,5 +1,5 @@
 // stairwell [play] [--stage N] [--window WxH | --fullscreen] [--renderer software|accelerated]
-//                 [--verbose]
+//                 [--verbose] [--seed N] [--record FILE] [--trace FILE]
 // stairwell run [--scenes DIR] [--prefs FILE] [--seed N] [--dt S] SCRIPT|-
 // stairwell check [--scenes DIR]
 #include <charconv>
@@ -13,6 +13,7 @@
 #include "app/play.h"
 #include "app/runner.h"
 #include "core/read_file.h"
+#include "os/data_dir.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr std::size_t kMaxScriptBytes = 256 * 1024 * 1024;
 int usage() {
   std::cerr << "usage: stairwell [play] [--stage N] [--window WxH | --fullscreen] [--renderer "
                "software|accelerated] [--verbose]\n"
+               "                        [--seed N] [--record FILE] [--trace FILE]\n"
                "       stairwell run [--scenes DIR] [--prefs FILE] [--seed N] [--dt S] SCRIPT|-\n"
                "       stairwell check [--scenes DIR]\n";
   return sw::kRunBadInput;
@@ -123,11 +125,20 @@ int playMain(const std::vector<std::string>& args) {
       options.verbose = true;
     } else if (a == "--scenes" && i + 1 < args.size()) {
       options.scenesDir = args[++i];
+    } else if (a == "--record" && i + 1 < args.size()) {
+      options.recordFile = args[++i];
+    } else if (a == "--trace" && i + 1 < args.size()) {
+      options.traceFile = args[++i];
+    } else if (a == "--seed" && i + 1 < args.size()) {
+      unsigned seed = 0;
+      if (!parseValue(args[++i], seed)) return usage();
+      options.seed = seed;
     } else {
       return usage();
     }
   }
   options.assetsDir = assetsBeside(options.scenesDir);
+  if (auto data = sw::userDataDir(); !data.empty()) options.recordingsDir = data / "recordings";
   return sw::playGame(options);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // `stairwell play`: the game in a window (the desktop front end), or headless without one.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace sw {
@@ -12,7 +13,11 @@ struct PlayOptions {
   std::string renderer;  // "software", "accelerated" or empty: chosen by the game
   std::filesystem::path scenesDir = "scenes";
   std::filesystem::path assetsDir = "assets";
-  bool verbose = false;  // also print the scripts' diagnostic log lines
+  bool verbose = false;                 // also print the scripts' diagnostic log lines
+  std::optional<unsigned> seed;         // none: from the clock
+  std::filesystem::path recordFile;     // --record: the game as a command script
+  std::filesystem::path traceFile;      // --trace: the trace, as `stairwell run` prints it
+  std::filesystem::path recordingsDir;  // where the options window saves a recording
 };
 
 // Whether a debug log line reaches the terminal: errors and engine warnings always; the lines

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/play.h"
+#include "app/play_session.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "flow/store_links.h"
@@ -14,7 +15,15 @@ int playGame(const PlayOptions& options) {
   auto prefs = path.empty() ? makeMemoryPreferences()
                             : openPreferenceFile(
                                   path, [](const std::string& line, bool) { std::cerr << line << '\n'; });
+  std::string problem;
+  PlaySession session(options, problem);
+  if (!problem.empty()) {
+    std::cerr << "stairwell: " << problem << '\n';
+    return 1;
+  }
   EngineSetup setup;
+  setup.seed = options.seed;
+  session.prepare(setup);
   setup.linkHosts = {std::string(store_links::kStoreHost)};
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
@@ -27,6 +36,7 @@ int playGame(const PlayOptions& options) {
     std::cerr << *error << '\n';
     return 1;
   }
+  session.begin(engine, options.stage, false);
   if (auto error = engine.loadSceneNow(options.stage)) {
     std::cerr << *error << '\n';
     return 1;
@@ -34,6 +44,7 @@ int playGame(const PlayOptions& options) {
   std::cout << "stairwell: no window in this build; ran scene " << options.stage
             << " headless for 3 seconds\n";
   for (int i = 0; i < 180 && !engine.quitRequested(); ++i) engine.frame(1.0 / 60.0);
+  session.finish();
   return 0;
 }
 

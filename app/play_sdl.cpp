@@ -9,6 +9,7 @@
 #ifdef STAIRWELL_HAS_PLATFORM
 #include "app/advert_bridge.h"
 #include "app/front_end.h"
+#include "app/play_session.h"
 #include "flow/store_links.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -49,7 +50,14 @@ int playInWindow(const PlayOptions& options) {
   log("drawing with the " + window.rendererName() + " renderer");
   MixerAudio audio((options.assetsDir / "sounds").string(), log);
   AdvertBridge advert;  // made before the engine, so that it outlives the engine's service
+  PlaySession session(options, error);
+  if (!error.empty()) {
+    std::cerr << "stairwell: " << error << '\n';
+    return 1;
+  }
   EngineSetup setup;
+  setup.seed = options.seed;
+  session.prepare(setup);
   setup.linkHosts = {std::string(store_links::kStoreHost)};
   setup.scenesDir = options.scenesDir;
   setup.assetsDir = options.assetsDir;
@@ -65,12 +73,14 @@ int playInWindow(const PlayOptions& options) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
+  session.begin(engine, options.stage, true);
   if (auto problem = engine.loadSceneNow(options.stage)) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
   window.setOverlay(&advert);
   window.run(engine, device, &audio);
+  session.finish();
   return 0;
 }
 

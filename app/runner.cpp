@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -12,6 +13,7 @@
 #include "engine/controls.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
+#include "engine/recorder.h"
 #include "engine/reflection.h"
 #include "engine/scene_loader.h"
 #include "flow/store_links.h"
@@ -60,12 +62,21 @@ std::optional<double> parseNumber(const std::string& token) {
   return value;
 }
 
-int parseInt(const std::string& token, const char* what) {
-  int value = 0;
+template <class T>
+T parseWhole(const std::string& token, const char* what, const char* mustBe) {
+  T value = 0;
   auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
   if (ec != std::errc() || end != token.data() + token.size())
-    throw BadCommand(std::string(what) + " must be an integer: " + token);
+    throw BadCommand(std::string(what) + " must be " + mustBe + ": " + token);
   return value;
+}
+
+int parseInt(const std::string& token, const char* what) {
+  return parseWhole<int>(token, what, "an integer");
+}
+
+unsigned parseUnsigned(const std::string& token, const char* what) {
+  return parseWhole<unsigned>(token, what, "a whole number of at least 0");
 }
 
 // A frame longer than this is no frame, and seconds beyond this no test: both would only keep
@@ -106,7 +117,14 @@ Json valueFromToken(const std::string& token) {
 
 class Runner {
  public:
-  Runner(Engine& engine, const RunOptions& options) : engine_(engine), frameSeconds_(options.frameSeconds) {}
+  // The longest wait for a scene: well past any fade or cut-scene of the game.
+  static constexpr double kMaxWaitForLoadSeconds = 600;
+
+  Runner(Engine& engine, const RunOptions& options)
+      : engine_(engine),
+        frameSeconds_(options.frameSeconds),
+        frameBudget_(options.frameBudget),
+        secondsBudget_(options.secondsBudget) {}
 
   void run(const std::vector<std::string>& args) {
     const std::string& name = args[0];
@@ -121,7 +139,7 @@ class Runner {
       need(1, 1);
       int n = parseInt(args[1], "frame count");
       if (n < 0) throw BadCommand("frame count must be at least 0");
-      for (int i = 0; i < n; ++i) engine_.frame(frameSeconds_);
+      for (int i = 0; i < n; ++i) step();
     } else if (name == "seconds") {
       need(1, 1);
       const double seconds = parseSeconds(args[1], "seconds");
@@ -130,7 +148,13 @@ class Runner {
                          " s at a time: " + args[1]);
       if (seconds > 0 && frameSeconds_ <= 0) throw BadCommand("seconds needs a frame time above 0 (see dt)");
       double target = engine_.realTime() + seconds;
-      while (engine_.realTime() < target - 1e-9) engine_.frame(frameSeconds_);
+      while (engine_.realTime() < target - 1e-9) step();
+    } else if (name == "until") {
+      // A player waits for the next scene: the fades of the stages take their own time, and a
+      // playthrough of several stages should not depend on how long each one is.
+      need(2, 2);
+      if (args[1] != "load") throw BadCommand("until load N");
+      waitForLoad(parseInt(args[2], "build index"));
     } else if (name == "dt") {
       need(1, 1);
       frameSeconds_ = parseSeconds(args[1], "frame time");
@@ -155,6 +179,23 @@ class Runner {
         if (!x || !y) throw BadCommand("move X Y takes two numbers");
         engine_.input().pointerMove(engine_.worldToScreen({float(*x), float(*y), 0}));
       }
+    } else if (name == "pointer") {
+      need(2, 2);
+      auto x = parseNumber(args[1]), y = parseNumber(args[2]);
+      if (!x || !y) throw BadCommand("pointer X Y takes two numbers");
+      engine_.input().pointerMove({float(*x), float(*y)});
+    } else if (name == "seed") {
+      need(1, 1);
+      engine_.reseed(parseUnsigned(args[1], "seed"));
+    } else if (name == "pref") {
+      need(2, 2);
+      // Untraced, like the values a scene file sets: what the stored preferences held when the
+      // game began.
+      engine_.prefs().setInt(args[1], parseInt(args[2], "preference value"));
+    } else if (name == "recording") {
+      need(2, 2);
+      if (args[1] != "saved" && args[1] != "failed") throw BadCommand("recording saved|failed TEXT");
+      engine_.forceRecordingSave(args[1] == "saved", unquote(args[2]));
     } else if (name == "key") {
       need(1, 2);
       if (args.size() == 2 || args[2] == "down") engine_.input().key(args[1], true);
@@ -191,7 +232,11 @@ class Runner {
       need(2, 2);
       auto* field = object(args[1]).tryComponent<InputField>();
       if (!field) throw BadCommand(args[1] + " has no InputField");
-      field->setText(unquote(args[2]));
+      try {
+        field->setText(unquote(args[2]));
+      } catch (const FieldError& e) {
+        throw BadCommand(args[1] + ": " + e.what());
+      }
     } else if (name == "call") {
       need(2, 3);
       call(object(args[1]), args[2], args.size() == 3 ? Json() : valueFromToken(args[3]));
@@ -201,6 +246,9 @@ class Runner {
     } else if (name == "get") {
       need(2, 2);
       get(object(args[1]), args[1], args[2]);
+    } else if (name == "notice") {
+      need(0, 0);
+      engine_.trace("notice = " + (engine_.notice().empty() ? std::string("none") : engine_.notice()));
     } else if (name == "place") {
       need(3, 3);
       auto x = parseNumber(args[2]), y = parseNumber(args[3]);
@@ -227,6 +275,28 @@ class Runner {
   }
 
  private:
+  // Frames until scene INDEX is loaded anew (a reload of the scene shown counts).
+  void waitForLoad(int index) {
+    if (frameSeconds_ <= 0) throw BadCommand("until needs a frame time above 0 (see dt)");
+    const int serial = engine_.sceneSerial();
+    const double deadline = engine_.realTime() + kMaxWaitForLoadSeconds;
+    while (engine_.sceneSerial() == serial || engine_.currentSceneIndex() != index) {
+      if (engine_.realTime() >= deadline)
+        throw BadCommand("scene " + std::to_string(index) + " was not loaded within " +
+                         std::to_string(int(kMaxWaitForLoadSeconds)) + " s");
+      step();
+    }
+  }
+
+  void step() {
+    if (frameBudget_ && framesRun_ >= *frameBudget_)
+      throw BadCommand("the script ran past its budget of " + std::to_string(*frameBudget_) + " frames");
+    if (secondsBudget_ && engine_.realTime() >= *secondsBudget_)
+      throw BadCommand("the script ran past its budget of " + formatFloat(float(*secondsBudget_)) + " s");
+    ++framesRun_;
+    engine_.frame(frameSeconds_);
+  }
+
   Scene& scene() {
     if (!engine_.scene()) throw BadCommand("no scene is loaded");
     return *engine_.scene();
@@ -247,17 +317,7 @@ class Runner {
     if (args.size() == 2 || args[2] == "up") press(false);
   }
 
-  Vec2 centreOf(GameObject& o) {
-    if (auto* rect = o.tryComponent<Rect>(); rect && rect->underCanvas()) {
-      Box b = rect->screenBox();
-      return {(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
-    }
-    if (auto* area = o.tryComponent<TriggerArea>()) {
-      Box b = area->worldBox();
-      return engine_.worldToScreen({(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0});
-    }
-    return engine_.worldToScreen(o.position());
-  }
+  Vec2 centreOf(GameObject& o) { return screenCentreOf(engine_, o); }
 
   std::pair<Component*, const ComponentType*> componentOf(GameObject& o, const std::string& typeName) {
     for (auto& c : o.components())
@@ -317,7 +377,29 @@ class Runner {
 
   Engine& engine_;
   double frameSeconds_;
+  std::optional<int> frameBudget_;
+  std::optional<double> secondsBudget_;
+  int framesRun_ = 0;
 };
+
+// A recording ends where the game stopped writing it: a kill can leave its last line half
+// written, and a crash of the machine zeros after it. What the game did write whole is replayed,
+// and NOTICE says where it stopped. Other scripts are taken as they are.
+std::string wholeLinesOf(const std::string& script, std::string& notice) {
+  if (script.rfind(kRecordingHeader, 0) != 0) return script;
+  std::string text = script.substr(0, script.find('\0'));
+  const bool damaged = text.size() < script.size();
+  if (!damaged && (text.empty() || text.back() == '\n')) return text;
+  const size_t cut = text.rfind('\n') + 1;  // 0 when not even the first line is whole
+  const auto whole = std::count(text.begin(), text.begin() + long(cut), '\n');
+  const std::string replayed = "; replayed its " + std::to_string(whole) + " whole lines";
+  if (cut == text.size())
+    notice = "the recording ends in unwritten bytes after line " + std::to_string(whole) + replayed;
+  else
+    notice = "the recording stops in the middle of line " + std::to_string(whole + 1) + replayed;
+  text.resize(cut);
+  return text;
+}
 
 }  // namespace
 
@@ -391,7 +473,8 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
     }
   }
   Runner runner(engine, options);
-  std::istringstream lines(script);
+  std::string cutNotice;
+  std::istringstream lines(wholeLinesOf(script, cutNotice));
   std::string line;
   int number = 0;
   while (std::getline(lines, line)) {
@@ -409,6 +492,7 @@ int runCommandScript(const std::string& script, const RunOptions& options, std::
       return kRunBadInput;
     }
   }
+  if (!cutNotice.empty()) err << "stairwell run: " << cutNotice << '\n';
   return kRunOk;
 }
 

@@ -18,6 +18,11 @@ struct RunOptions {
   std::optional<std::filesystem::path> prefsFile;  // none: preferences live in memory
   std::optional<unsigned> seed;
   double frameSeconds = 1.0 / 60.0;
+  // The most frames the whole script may run, and the most game-clock seconds (the engine's
+  // real time): past either the script stops as a bad input. None: only each command's limits.
+  // Fuzzing bounds each input with it, so that no input can keep one run busy for minutes.
+  std::optional<int> frameBudget;
+  std::optional<double> secondsBudget;
 };
 
 // Exit codes of `stairwell run`.

@@ -1,44 +1,18 @@
 // The boiler room, headless: one frame at its busiest (the generator running with its panel
 // open, the creature awake and lunging, the steam venting over the countdown, the girl walking)
 // and loading the stage from its file to its first frame.
-#include <benchmark/benchmark.h>
+#include "bench/stage_game.h"
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/engine.h"
-#include "engine/preferences.h"
 #include "engine/scene.h"
-#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kSource = fs::path(__FILE__).parent_path().parent_path();
+using sw::bench::LoadToFirstFrame;
+using sw::bench::StageGame;
 constexpr int kBoilerRoom = 6;
 
-struct Game {
-  std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
-  std::unique_ptr<sw::Engine> engine;
-
-  Game() {
-    sw::EngineSetup setup;
-    setup.scenesDir = kSource / "scenes";
-    setup.assetsDir = kSource / "assets";
-    setup.prefs = prefs.get();
-    setup.seed = 1;
-    engine = std::make_unique<sw::Engine>(setup);
-    if (auto problem = engine->readBuildList()) throw std::runtime_error(*problem);
-  }
-  void load(int index) {
-    if (auto problem = engine->loadSceneNow(index)) throw std::runtime_error(*problem);
-  }
-  sw::GameObject& find(const char* path) { return *engine->scene()->findPath(path).front(); }
-};
-
 void BoilerFrame(benchmark::State& state) {
-  Game game;
+  StageGame game;
   game.load(kBoilerRoom);
   game.engine->frame(1.0 / 60);
   // Everything the second half of the stage runs at once: the bars of the open generator panel,
@@ -52,7 +26,7 @@ void BoilerFrame(benchmark::State& state) {
   player.setPosition({-3, 0.9f, 0});
   game.engine->callOperation(player, "Player_Sc.is_Left_Move", nullptr);
   for (int i = 0; i < 30; ++i) game.engine->frame(1.0 / 60);
-  sw::test::AllocationScope allocations;
+  sw::bench::FrameAllocations allocations(state);
   for (auto _ : state) {
     // Keep her walking in the left half of the room and the creature lunging from the right,
     // never reaching her.
@@ -60,18 +34,9 @@ void BoilerFrame(benchmark::State& state) {
     if (creature.position().x < player.position().x + 3) creature.setPosition({6.8f, 1, 0.3f});
     game.engine->frame(1.0 / 60);
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BoilerFrame)->Unit(benchmark::kMicrosecond);
 
-void BoilerLoad(benchmark::State& state) {
-  Game game;
-  for (auto _ : state) {
-    game.load(kBoilerRoom);
-    game.engine->frame(1.0 / 60);
-  }
-}
-BENCHMARK(BoilerLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Boiler, kBoilerRoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,53 +1,26 @@
 // The last three scenes, headless: a frame of the chase with the pursuer running, both
 // siblings on the move and the dropped monsters chasing; a frame of the keeper's fight with its
-// hands, shadows and glowing bottles animating; and loading each of the chase, the keeper and
-// the ending from its file to its first frame.
-#include <benchmark/benchmark.h>
+// hands, shadows and glowing bottles animating; a frame of the ending; and loading each of the
+// chase, the keeper and the ending from its file to its first frame.
+#include "bench/stage_game.h"
 
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 
-#include "engine/engine.h"
-#include "engine/preferences.h"
 #include "engine/scene.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kSource = fs::path(__FILE__).parent_path().parent_path();
+using sw::bench::LoadToFirstFrame;
+using sw::bench::StageGame;
 constexpr int kChase = 10;
 constexpr int kKeeper = 11;
 constexpr int kEnding = 12;
-
-struct Game {
-  std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
-  std::unique_ptr<sw::Engine> engine;
-
-  Game() {
-    sw::EngineSetup setup;
-    setup.scenesDir = kSource / "scenes";
-    setup.assetsDir = kSource / "assets";
-    setup.prefs = prefs.get();
-    setup.seed = 1;
-    engine = std::make_unique<sw::Engine>(setup);
-    if (auto problem = engine->readBuildList()) throw std::runtime_error(*problem);
-  }
-  void load(int index) {
-    if (auto problem = engine->loadSceneNow(index)) throw std::runtime_error(*problem);
-  }
-  sw::GameObject& find(const char* path) { return *engine->scene()->findPath(path).front(); }
-  void call(const char* path, const char* op, const nlohmann::json& arg = nullptr) {
-    engine->callOperation(find(path), op, arg);
-  }
-};
 
 // Everything of the chase at once: the pursuer loose behind her, both monsters dropped ahead,
 // the girl running with Min-jun following. She is protected from the monsters' strikes and put
 // back before the pursuer or the fire door end the run.
 void ChaseFrame(benchmark::State& state) {
-  Game game;
+  StageGame game;
   game.load(kChase);
   game.engine->frame(1.0 / 60);
   game.call("Pursuer", "GameObject.SetActive", true);
@@ -71,7 +44,7 @@ BENCHMARK(ChaseFrame)->Unit(benchmark::kMicrosecond);
 // She is protected from the blows (a bottle's protection switch), and the fight restarts before
 // the keeper's rage at the end of its last round.
 void KeeperFrame(benchmark::State& state) {
-  Game game;
+  StageGame game;
   game.load(kKeeper);
   game.call("BottleL", "Enemy_Move_Sc.Player_No_Dead", 1);
   int frames = 0;
@@ -86,14 +59,24 @@ void KeeperFrame(benchmark::State& state) {
 }
 BENCHMARK(KeeperFrame)->Unit(benchmark::kMicrosecond);
 
-void LoadToFirstFrame(benchmark::State& state) {
-  Game game;
-  const int index = static_cast<int>(state.range(0));
+// The ending as it plays: its lines, the embrace, the keeper's shadow and the fades, then the
+// picture book; started again before the book has been open long, so most frames animate.
+void EndingFrame(benchmark::State& state) {
+  StageGame game;
+  game.load(kEnding);
+  int frames = 0;
   for (auto _ : state) {
-    game.load(index);
+    if (++frames == 60 * 26) {
+      game.load(kEnding);
+      frames = 0;
+    }
     game.engine->frame(1.0 / 60);
   }
 }
-BENCHMARK(LoadToFirstFrame)->Arg(kChase)->Arg(kKeeper)->Arg(kEnding)->Unit(benchmark::kMillisecond);
+BENCHMARK(EndingFrame)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(LoadToFirstFrame, Chase, kChase)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Keeper, kKeeper)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Ending, kEnding)->Unit(benchmark::kMillisecond);
 
 }  // namespace

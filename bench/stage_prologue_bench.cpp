@@ -2,68 +2,38 @@
 // (the city, the lamps, the straps and the lights all animating), a frame of the lift in the
 // middle of its ride (the counter running, the lamp stuttering, the shaft rising), and loading
 // each scene from its file to its first frame.
-#include <benchmark/benchmark.h>
+#include "bench/stage_game.h"
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/engine.h"
-#include "engine/preferences.h"
 #include "engine/scene.h"
-#include "tests/alloc/allocation_counter.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kSource = fs::path(__FILE__).parent_path().parent_path();
+using sw::bench::LoadToFirstFrame;
+using sw::bench::StageGame;
 constexpr int kPrologue = 1;
 constexpr int kLift = 5;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kLiftWarmUpFrames = 180;   // the counter starts at 1.3 s
 constexpr int kLiftFramesPerRide = 300;  // well before the doors open and the ride moves on
 
-struct Game {
-  std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
-  std::unique_ptr<sw::Engine> engine;
-
-  Game() {
-    sw::EngineSetup setup;
-    setup.scenesDir = kSource / "scenes";
-    setup.assetsDir = kSource / "assets";
-    setup.prefs = prefs.get();
-    setup.seed = 1;
-    engine = std::make_unique<sw::Engine>(setup);
-    if (auto problem = engine->readBuildList()) throw std::runtime_error(*problem);
-  }
-  void load(int index) {
-    if (auto problem = engine->loadSceneNow(index)) throw std::runtime_error(*problem);
-  }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) engine->frame(kFrame);
-  }
-};
-
 // She walks left down the aisle past the thoughts; she is put back at the front before she
 // reaches the stair, so every frame is an ordinary walking frame.
 void PrologueFrame(benchmark::State& state) {
-  Game game;
+  StageGame game;
   game.load(kPrologue);
   game.engine->frame(kFrame);
   auto* player = game.engine->scene()->findPath("Player").front();
   game.engine->callOperation(*player, "Player_01_Sc.is_Left_Move", nullptr);
-  sw::test::AllocationScope allocations;
+  sw::bench::FrameAllocations allocations(state);
   for (auto _ : state) {
     if (player->position().x < -4) player->setPosition({4, 0.9f, 0});
     game.engine->frame(kFrame);
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(PrologueFrame)->Unit(benchmark::kMicrosecond);
 
 void LiftFrame(benchmark::State& state) {
-  Game game;
+  StageGame game;
   int framesLeft = 0;
   long allocationsInRides = 0;  // the reloads between rides are not counted
   sw::test::AllocationScope allocations;
@@ -86,22 +56,8 @@ void LiftFrame(benchmark::State& state) {
 }
 BENCHMARK(LiftFrame)->Unit(benchmark::kMicrosecond);
 
-void PrologueLoad(benchmark::State& state) {
-  Game game;
-  for (auto _ : state) {
-    game.load(kPrologue);
-    game.engine->frame(kFrame);
-  }
-}
-BENCHMARK(PrologueLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Prologue, kPrologue)->Unit(benchmark::kMillisecond);
 
-void LiftLoad(benchmark::State& state) {
-  Game game;
-  for (auto _ : state) {
-    game.load(kLift);
-    game.engine->frame(kFrame);
-  }
-}
-BENCHMARK(LiftLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadToFirstFrame, Lift, kLift)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,11 @@
 #include "engine/codecs.h"
 
+#include "core/float_text.h"
 #include "engine/reflection.h"
 
 namespace sw {
 
-std::string formatFloat(float value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string formatFloat(float value) { return shortestFloatText(value); }
 
 std::string formatString(const std::string& text) {
   return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -119,6 +119,9 @@ void Image::setSpritePath(const std::string& path) {
 }
 
 void TextBase::setText(const std::string& text) {
+  if (!fits(text))
+    throw FieldError("a text of " + std::to_string(text.size()) + " bytes; at most " +
+                     std::to_string(kMaxTextBytes) + " fit");
   text_ = text;
   traceIf(engine(), [&] { return "text " + gameObject().path() + " " + escapeNewlines(text); });
 }

@@ -97,9 +97,16 @@ class Image : public Component {
 
 class TextBase : public Component {
  public:
+  // A text is a few lines of a panel (the longest shipped one is under 200 bytes): one past
+  // this is stage data gone wrong or typing that never stops, and would take memory without
+  // bound to draw.
+  static constexpr size_t kMaxTextBytes = 2048;
+  static bool fits(const std::string& text) { return text.size() <= kMaxTextBytes; }
+
   const std::string& text() const { return text_; }
-  void setText(const std::string& text);  // traced as `text PATH TEXT`
-  void initText(const std::string& text) { text_ = text; }
+  // Traced as `text PATH TEXT`. A text that does not fit is a FieldError (a load error of the
+  // scene, an engine error of a script), and the old text stays.
+  void setText(const std::string& text);
   float fontSize = 32;
   Color color;
   std::string align = "center";  // left, center, right

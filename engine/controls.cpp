@@ -119,6 +119,14 @@ std::optional<PadButton> padButtonByName(std::string_view name) {
   return std::nullopt;
 }
 
+const char* padButtonName(PadButton button) {
+  return size_t(button) < std::size(kPadButtonNames) ? kPadButtonNames[size_t(button)] : "";
+}
+
+const char* padAxisName(PadAxis axis) {
+  return size_t(axis) < std::size(kPadAxisNames) ? kPadAxisNames[size_t(axis)] : "";
+}
+
 std::optional<PadAxis> padAxisByName(std::string_view name) {
   for (size_t i = 0; i < std::size(kPadAxisNames); ++i)
     if (name == kPadAxisNames[i]) return PadAxis(i);

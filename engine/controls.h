@@ -48,6 +48,8 @@ enum class PadButton {
 enum class PadAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };
 std::optional<PadButton> padButtonByName(std::string_view name);  // "a", "dpleft", "start", ...
 std::optional<PadAxis> padAxisByName(std::string_view name);      // "leftx", "lefty", ...
+const char* padButtonName(PadButton button);
+const char* padAxisName(PadAxis axis);
 
 // Stick travel (of 1) that counts as a push, and the travel back under which it is let go; the gap
 // keeps a stick resting near the threshold from chattering.

@@ -10,6 +10,7 @@
 #include "engine/animator.h"
 #include "engine/contacts.h"
 #include "engine/preferences.h"
+#include "engine/recorder.h"
 #include "engine/reflection.h"
 #include "engine/scene_loader.h"
 #include "engine/script.h"
@@ -34,8 +35,33 @@ Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
   if (!setup_.audio) ownAudio_ = std::make_unique<SilentAudio>((setup_.assetsDir / "sounds").string());
   device_ = setup_.device ? setup_.device : ownDevice_.get();
   audio_ = setup_.audio ? setup_.audio : ownAudio_.get();
-  random_.seed(setup_.seed ? *setup_.seed : clockSeed());
+  reseed(setup_.seed ? *setup_.seed : clockSeed());
+  input_.recordTo(setup_.recorder);
   input_.bindings().load(*setup_.prefs);
+}
+
+std::filesystem::path Engine::saveRecording(std::string& why) {
+  if (!forcedSaves_.empty()) {
+    auto [saved, text] = std::move(forcedSaves_.front());
+    forcedSaves_.pop_front();
+    if (saved) return text;
+    why = text;
+    return {};
+  }
+  if (!setup_.recorder) {
+    why = "this game is not recorded";
+    return {};
+  }
+  return setup_.recorder->saveCopy(why);
+}
+
+void Engine::forceRecordingSave(bool saved, std::string pathOrWhy) {
+  forcedSaves_.emplace_back(saved, std::move(pathOrWhy));
+}
+
+void Engine::reseed(unsigned seed) {
+  seed_ = seed;
+  random_.seed(seed);
 }
 
 Engine::~Engine() { scene_.reset(); }
@@ -82,6 +108,9 @@ void Engine::startScene(std::unique_ptr<Scene> scene) {
   input_.sceneChanged();
   fixedAccumulator_ = 0;
   scene_->index();
+  // A scene draws the same numbers however the player reached it, so a stage's own test, a
+  // replay and the whole game agree on it.
+  random_.seed(seed_);
   if (tracing()) trace("load " + std::to_string(scene_->buildIndex()) + " " + scene_->name());
   scene_->createActiveScripts();
   for (SoundSource* s : scene_->soundSources())
@@ -111,8 +140,10 @@ void Engine::performPendingLoad() {
 
 void Engine::frame(double realSeconds) {
   if (!(realSeconds >= 0)) realSeconds = 0;  // NaN or negative: no time passes
+  if (setup_.recorder) setup_.recorder->frame(realSeconds);
   ++frameCount_;
   realTime_ += realSeconds;
+  if (!notice_.empty() && realTime_ >= noticeUntil_) notice_.clear();
   delta_ = realSeconds * timeScale_;
   scaledTime_ += delta_;
   input_.beginFrame();
@@ -343,9 +374,16 @@ void Engine::forceRandom(std::vector<double> values) {
 
 int Engine::getPrefInt(const std::string& key) const { return setup_.prefs->getInt(key); }
 
-void Engine::setPrefInt(const std::string& key, int value) {
-  setup_.prefs->setInt(key, value);
+bool Engine::setPrefInt(const std::string& key, int value) {
+  // Traced before the store is asked, so that a failure's error line follows the write it is of.
   if (tracing()) trace("pref " + key + " " + std::to_string(value));
+  return setup_.prefs->setInt(key, value);
+}
+
+void Engine::showNotice(const std::string& text, double seconds) {
+  notice_ = text;
+  noticeUntil_ = realTime_ + (std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0);
+  if (tracing()) trace("notice " + text);
 }
 
 void Engine::setListenerVolume(float volume) {

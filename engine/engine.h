@@ -26,6 +26,7 @@ namespace sw {
 
 class Component;
 class PreferenceStore;
+class Recorder;
 class Script;
 
 // Per-engine state of a layer outside the engine (the advertising service): made on first use
@@ -46,6 +47,7 @@ struct EngineSetup {
   TraceSink* trace = nullptr;                                       // null: no trace
   std::function<void(const std::string&, bool isError)> logOutput;  // debug log, e.g. stderr
   std::optional<unsigned> seed;
+  Recorder* recorder = nullptr;        // null: the game is not recorded
   std::vector<std::string> linkHosts;  // the only hosts openLink opens (the game's store pages)
 };
 
@@ -121,9 +123,26 @@ class Engine {
   int randomRange(int minInclusive, int maxExclusive);
   float randomRange(float minInclusive, float maxInclusive);
   void forceRandom(std::vector<double> values);  // the runner's `random` command
+  unsigned seed() const { return seed_; }        // what the random source started from
+  void reseed(unsigned seed);                    // the runner's `seed` command
+
+  // Where the session is recorded, or null (see engine/recorder.h).
+  Recorder* recorder() const { return setup_.recorder; }
+  // The options window's "save a recording": the game so far written to a new file; its path,
+  // or empty with WHY set. The outcome is recorded, and a replay gets the recorded one (the
+  // runner's `recording` command) instead of writing anything.
+  std::filesystem::path saveRecording(std::string& why);
+  void forceRecordingSave(bool saved, std::string pathOrWhy);
 
   int getPrefInt(const std::string& key) const;
-  void setPrefInt(const std::string& key, int value);
+  // False when the store could not keep the value (the store has logged why).
+  bool setPrefInt(const std::string& key, int value);
+
+  // A short line over the game for SECONDS of real time, whatever the scene or its loads (a
+  // save that failed): traced as `notice TEXT`; a new one takes the old one's place. The front
+  // end draws it; empty when there is none.
+  void showNotice(const std::string& text, double seconds);
+  const std::string& notice() const { return notice_; }
   PreferenceStore& prefs() const { return *setup_.prefs; }
 
   float listenerVolume() const { return listenerVolume_; }
@@ -183,10 +202,14 @@ class Engine {
   float listenerVolume_ = 1;
   bool quitRequested_ = false;
   bool muted_ = false;
+  std::string notice_;
+  double noticeUntil_ = 0;  // real time
 
   Input input_;
   std::mt19937 random_;
+  unsigned seed_ = 0;  // every scene's draws start from it
   std::deque<double> forcedRandom_;
+  std::deque<std::pair<bool, std::string>> forcedSaves_;
   std::set<std::string> warned_;
   std::map<std::string, bool> spriteCache_;
   std::map<std::type_index, std::unique_ptr<EngineExtension>> extensions_;

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "engine/button_press.h"
+#include "engine/codecs.h"
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "engine/recorder.h"
 #include "engine/scene.h"
 #include "engine/script.h"
 
@@ -60,6 +62,57 @@ void releaseButton(Engine& engine, Button& button) {
   if (shown(button)) fire(engine, button, button.onClick, "onClick");
 }
 
+void Input::pointerMove(Vec2 screen, int id) {
+  queue({Kind::Move, screen, {}, id});
+  if (recorder_ && id == 0)
+    recorder_->command("pointer " + formatFloat(screen.x) + " " + formatFloat(screen.y));
+}
+
+void Input::pointerDown(int id) {
+  queue({Kind::Down, {}, {}, id});
+  if (recorder_ && id == 0) recorder_->command("down");
+}
+
+void Input::pointerUp(int id) {
+  queue({Kind::Up, {}, {}, id});
+  if (recorder_ && id == 0) recorder_->command("up");
+}
+
+void Input::key(const std::string& name, bool down) {
+  events_.push_back({down ? Kind::KeyDown : Kind::KeyUp, {}, name, 0});
+  if (recorder_ && isPlainCommandWord(name)) recorder_->command("key " + name + (down ? " down" : " up"));
+}
+
+void Input::keyboardKey(int code, bool down) {
+  events_.push_back({Kind::Physical, {}, {}, 0, code, down ? 1.f : 0.f});
+  if (std::string name = keyName(code); recorder_ && !name.empty())
+    recorder_->command("keyboard " + name + (down ? " down" : " up"));
+}
+
+void Input::padButton(PadButton button, bool down) {
+  events_.push_back({Kind::Physical, {}, {}, 0, kPadButtonIds + int(button), down ? 1.f : 0.f});
+  if (recorder_) recorder_->command(std::string("pad ") + padButtonName(button) + (down ? " down" : " up"));
+}
+
+void Input::padAxis(PadAxis axis, float value) {
+  events_.push_back({Kind::Axis, {}, {}, 0, int(axis), value});
+  if (recorder_ && std::isfinite(value))
+    recorder_->command(std::string("pad axis ") + padAxisName(axis) + " " + formatFloat(value));
+}
+
+void Input::worldDown(int id) { queue({Kind::WorldDown, {}, {}, id}); }
+
+void Input::type(InputField& field, std::string text) {
+  if (recorder_) recorder_->command("type " + field.gameObject().path() + " " + quoteCommandText(text));
+  field.setText(std::move(text));
+}
+
+void Input::slide(Slider& slider, float value) {
+  if (recorder_)
+    recorder_->command("set " + slider.gameObject().path() + " Slider.value " + formatFloat(value));
+  slider.setValue(value);
+}
+
 Vec2 Input::queuedPointer() const {
   Vec2 p = pointer_;
   for (auto& e : events_)
@@ -67,10 +120,18 @@ Vec2 Input::queuedPointer() const {
   return p;
 }
 
+bool Input::pointerIsDown() const {
+  for (const Pointer& p : pointers_)
+    if (p.down) return true;
+  return false;
+}
+
 void Input::sceneChanged() {
-  pressedButton_ = nullptr;
+  for (Pointer& p : pointers_) {
+    p.pressedButton = nullptr;
+    p.dragged = nullptr;
+  }
   keyButtons_.clear();
-  dragged_ = nullptr;
   focus_.sceneChanged();
   capturing_.clear();  // the panel that waited for a key is gone
 }
@@ -79,22 +140,26 @@ void Input::dispatch(Engine& engine, Scene& scene) {
   while (!events_.empty()) {
     Event e = std::move(events_.front());
     events_.pop_front();
+    Pointer& p = pointers_[e.pointer];
     switch (e.kind) {
       case Kind::Move:
+        p.at = e.screen;
         pointer_ = e.screen;
         break;
       case Kind::Down:
       case Kind::WorldDown:
-        if (!down_) {
-          down_ = true;
+        pointer_ = p.at;
+        if (!p.down) {
+          p.down = true;
           if (e.kind == Kind::Down) focus_.hide();
-          down(engine, scene, e.kind == Kind::WorldDown);
+          down(engine, scene, p, e.kind == Kind::WorldDown);
         }
         break;
       case Kind::Up:
-        if (down_) {
-          down_ = false;
-          up(engine, scene);
+        pointer_ = p.at;
+        if (p.down) {
+          p.down = false;
+          up(engine, scene, p);
         }
         break;
       case Kind::KeyDown:
@@ -115,21 +180,25 @@ void Input::dispatch(Engine& engine, Scene& scene) {
     }
     if (engine.loadPending()) return;
   }
-  if (down_ && dragged_ && dragged_->activeInHierarchy())
-    engine.forEachScript(*dragged_, "drag", [](Script& s) { s.onDrag(); });
+  for (Pointer& p : pointers_) {
+    if (!p.down || !p.dragged || !p.dragged->activeInHierarchy()) continue;
+    pointer_ = p.at;
+    engine.forEachScript(*p.dragged, "drag", [](Script& s) { s.onDrag(); });
+    if (engine.loadPending()) return;
+  }
 }
 
-void Input::down(Engine& engine, Scene& scene, bool worldOnly) {
-  if (Button* b = worldOnly ? nullptr : buttonAt(scene, pointer_)) {
+void Input::down(Engine& engine, Scene& scene, Pointer& p, bool worldOnly) {
+  if (Button* b = worldOnly ? nullptr : buttonAt(scene, p.at)) {
     b->pressed = true;
-    pressedButton_ = b;
+    p.pressedButton = b;
     fire(engine, *b, b->onPress, "onPress");
     if (engine.loadPending()) return;
   }
   if (!worldOnly) focusInputField(scene);
   // World taps do not look for UI in the way: scripts that must, ask pointerOverUI().
-  if (GameObject* o = objectAt(scene, engine.screenToWorld(pointer_))) {
-    dragged_ = o;
+  if (GameObject* o = objectAt(scene, engine.screenToWorld(p.at))) {
+    p.dragged = o;
     engine.forEachScript(*o, "tap", [](Script& s) { s.onTap(); });
   }
 }
@@ -142,17 +211,25 @@ void Input::focusInputField(Scene& scene) {
   if (auto* field = r ? r->gameObject().tryComponent<InputField>() : nullptr) field->focused = true;
 }
 
-void Input::up(Engine& engine, Scene& scene) {
-  if (Button* b = pressedButton_) {
-    pressedButton_ = nullptr;
+bool Input::heldByAnother(const Button* b, const Pointer& p) const {
+  for (const Pointer& other : pointers_)
+    if (&other != &p && other.down && other.pressedButton == b) return true;
+  return false;
+}
+
+void Input::up(Engine& engine, Scene& scene, Pointer& p) {
+  if (Button* b = p.pressedButton) {
+    p.pressedButton = nullptr;
+    // Two fingers on one button: it is let go with the last of them.
+    if (heldByAnother(b, p)) return;
     b->pressed = false;
     fire(engine, *b, b->onRelease, "onRelease");
     if (engine.loadPending()) return;
-    if (shown(*b) && buttonAt(scene, pointer_) == b) fire(engine, *b, b->onClick, "onClick");
+    if (shown(*b) && buttonAt(scene, p.at) == b) fire(engine, *b, b->onClick, "onClick");
     if (engine.loadPending()) return;
   }
-  if (GameObject* o = dragged_) {
-    dragged_ = nullptr;
+  if (GameObject* o = p.dragged) {
+    p.dragged = nullptr;
     if (o->activeInHierarchy()) engine.forEachScript(*o, "release", [](Script& s) { s.onRelease(); });
   }
 }
@@ -276,6 +353,18 @@ Button* buttonAt(Scene& scene, Vec2 screen) {
     if (Button* b = o->tryComponent<Button>(); b && b->enabled()) return b;
   }
   return nullptr;
+}
+
+Vec2 screenCentreOf(const Engine& engine, const GameObject& o) {
+  if (auto* rect = o.tryComponent<Rect>(); rect && rect->underCanvas()) {
+    Box b = rect->screenBox();
+    return {(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
+  }
+  if (auto* area = o.tryComponent<TriggerArea>()) {
+    Box b = area->worldBox();
+    return engine.worldToScreen({(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, 0});
+  }
+  return engine.worldToScreen(o.position());
 }
 
 bool overUI(Scene& scene, Vec2 screen) { return topmostRect(scene, screen) != nullptr; }

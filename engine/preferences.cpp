@@ -13,14 +13,16 @@ class MemoryPreferences final : public PreferenceStore {
     const auto found = values_.find(key);
     return found == values_.end() ? 0 : found->second;
   }
-  void setInt(const std::string& key, int32_t value) override {
+  bool setInt(const std::string& key, int32_t value) override {
     try {
       values_[key] = value;
+      return true;
     } catch (...) {
-      // Out of memory: the value is lost, the game goes on.
+      return false;  // out of memory: the value is lost, the game goes on
     }
   }
   bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  std::map<std::string, int32_t> entries() const override { return values_; }
 
  private:
   std::map<std::string, int32_t> values_;

@@ -34,7 +34,7 @@ float Script::randomRange(float minInclusive, float maxInclusive) const {
   return engine().randomRange(minInclusive, maxInclusive);
 }
 int Script::getPrefInt(const std::string& key) const { return engine().getPrefInt(key); }
-void Script::setPrefInt(const std::string& key, int value) const { engine().setPrefInt(key, value); }
+bool Script::setPrefInt(const std::string& key, int value) const { return engine().setPrefInt(key, value); }
 bool Script::pointerOverUI() const { return engine().pointerOverUI(); }
 Vec3 Script::pointerWorldPosition() const { return engine().screenToWorld(engine().input().pointer()); }
 bool Script::keyPressed(const std::string& key) const { return engine().input().keyPressed(key); }
@@ -46,6 +46,7 @@ void Script::quit() const { engine().quit(); }
 float Script::listenerVolume() const { return engine().listenerVolume(); }
 void Script::setListenerVolume(float volume) const { engine().setListenerVolume(volume); }
 bool Script::isDevelopmentBuild() const { return engine().device().isDevelopmentBuild(); }
+std::filesystem::path Script::saveRecording(std::string& why) const { return engine().saveRecording(why); }
 void Script::useReferenceScreen() const { sw::useReferenceScreen(engine()); }
 void Script::fitScreenToDeviceWidth() const { sw::fitScreenToDeviceWidth(engine()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every game script. Scripts see the engine only through this class and the
 // components of their objects.
+#include <filesystem>
 #include <string>
 
 #include "engine/component.h"
@@ -70,7 +71,7 @@ class Script : public Component {
   int randomRange(int minInclusive, int maxExclusive) const;
   float randomRange(float minInclusive, float maxInclusive) const;
   int getPrefInt(const std::string& key) const;
-  void setPrefInt(const std::string& key, int value) const;
+  bool setPrefInt(const std::string& key, int value) const;  // false: not kept (see Engine)
   bool pointerOverUI() const;
   Vec3 pointerWorldPosition() const;
   bool keyPressed(const std::string& key) const;  // went down this frame
@@ -84,6 +85,8 @@ class Script : public Component {
   float listenerVolume() const;
   void setListenerVolume(float volume) const;  // 0..1, for every source
   bool isDevelopmentBuild() const;
+  // The game so far, written to a new file for a bug report: its path, or empty with WHY set.
+  std::filesystem::path saveRecording(std::string& why) const;
   // Full screen at the reference 720 x 1280, or at the device's width and the reference aspect.
   void useReferenceScreen() const;
   void fitScreenToDeviceWidth() const;

@@ -1,6 +1,7 @@
 #include "flow/Game_Clear_Sc.h"
 
 #include "engine/reflection.h"
+#include "flow/save_notice.h"
 
 namespace sw {
 
@@ -14,7 +15,7 @@ void Game_Clear_Sc::onStart() {
   Mark->SetActive(true);
 }
 
-void Game_Clear_Sc::is_Clear_Save() { setPrefInt(kGameClearKey, 1); }
+void Game_Clear_Sc::is_Clear_Save() { tellIfNotSaved(engine(), setPrefInt(kGameClearKey, 1)); }
 
 const Registration gameClearRegistration = ComponentClass<Game_Clear_Sc>("Game_Clear_Sc")
                                                .field("is_Save", &Game_Clear_Sc::is_Save)

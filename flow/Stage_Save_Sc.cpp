@@ -1,6 +1,7 @@
 #include "flow/Stage_Save_Sc.h"
 
 #include "engine/reflection.h"
+#include "flow/save_notice.h"
 
 namespace sw {
 
@@ -19,13 +20,14 @@ void Stage_Save_Sc::onCreate() {
 }
 
 void Stage_Save_Sc::is_Stage_Save() {
-  setPrefInt(kStageKey, Now_Stage);
+  bool kept = setPrefInt(kStageKey, Now_Stage);
   // Replaying an earlier stage never lowers the highest index reached.
-  if (Now_Stage >= Max_Stage) setPrefInt(kMaxStageKey, Now_Stage);
+  if (Now_Stage >= Max_Stage) kept = setPrefInt(kMaxStageKey, Now_Stage) && kept;
+  tellIfNotSaved(engine(), kept);
 }
 
 void Stage_Save_Sc::is_save_reset() {
-  setPrefInt(kMaxStageKey, kResetMaxStage);
+  tellIfNotSaved(engine(), setPrefInt(kMaxStageKey, kResetMaxStage));
   Max_Stage = getPrefInt(kMaxStageKey);
 }
 

@@ -82,12 +82,30 @@ FileRead readCapped(const std::filesystem::path& file, std::size_t maxBytes) {
   return result;
 }
 
+namespace {
+// A rename that fails on an existing target (EEXIST).
+int renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef RENAME_NOREPLACE
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#else
+  // The browser's in-memory file system has no such rename, and one thread only: nothing can
+  // take the name between the look and the rename.
+  struct stat info;
+  if (::lstat(to.c_str(), &info) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
+#endif
+}
+}  // namespace
+
 // Renames without ever replacing an existing file. Returns the new name, or empty on failure.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::string& error) {
   for (int n = 1; n <= kMaxMoveAsideAttempts; ++n) {
     std::filesystem::path target = file;
     target += ".damaged-" + std::to_string(n);
-    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (renameWithoutReplacing(file, target) == 0) return target;
     if (errno == EEXIST) continue;
     if (errno != EINVAL && errno != ENOSYS) {
       error = errnoText(errno);

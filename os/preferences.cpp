@@ -148,23 +148,27 @@ class FilePreferences final : public PreferenceStore {
     return found == values_.end() ? 0 : found->second;
   }
 
-  void setInt(const std::string& key, int32_t value) override {
+  bool setInt(const std::string& key, int32_t value) override {
     try {
       values_[key] = value;
-      if (!isSaveableKey(key))
+      if (!isSaveableKey(key)) {
         report(log_,
                "preference key is not valid UTF-8 or longer than " + std::to_string(kMaxKeyBytes) +
                    " bytes; its value is kept for this run only",
                true);
-      if (saving_) save();
+        return false;
+      }
+      return saving_ && save();
     } catch (const std::exception& e) {
       report(log_, "cannot save preferences to " + file_.string() + ": " + e.what(), true);
     } catch (...) {
       report(log_, "cannot save preferences to " + file_.string(), true);
     }
+    return false;
   }
 
   bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  std::map<std::string, int32_t> entries() const override { return values_; }
 
  private:
   void load() {
@@ -227,17 +231,20 @@ class FilePreferences final : public PreferenceStore {
     return object.dump() + "\n";
   }
 
-  void save() {
+  bool save() {
     const std::string text = serialize();
     if (text.size() > kMaxFileBytes) {
       report(log_,
              "cannot save preferences to " + file_.string() + ": they would exceed " +
                  std::to_string(kMaxFileBytes) + " bytes",
              true);
-      return;
+      return false;
     }
-    if (auto problem = replaceFile(file_, text))
+    if (auto problem = replaceFile(file_, text)) {
       report(log_, "cannot save preferences to " + file_.string() + ": " + *problem, true);
+      return false;
+    }
+    return true;
   }
 
   std::filesystem::path file_;

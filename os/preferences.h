@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -21,9 +22,13 @@ class PreferenceStore {
   // Stores the value at once (for a file store: the whole file is rewritten before returning).
   // Never throws; a failed write is logged and the value stays readable for this run. A key that
   // is not valid UTF-8 or is over 1024 bytes is logged and kept in memory only.
-  virtual void setInt(const std::string& key, int32_t value) = 0;
+  // Returns whether the value is kept as the store promises (for a file store: in the file), so
+  // that the game can tell the player that progress was not saved.
+  virtual bool setInt(const std::string& key, int32_t value) = 0;
   // True when a value was read from the file or set in this run.
   virtual bool hasKey(const std::string& key) const = 0;
+  // Every stored value by key (what a recording starts from).
+  virtual std::map<std::string, int32_t> entries() const = 0;
 };
 
 // Opens a JSON preference file, {"Max_Stage": 4, "Stage": 3}; it and its folders are created on

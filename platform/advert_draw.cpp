@@ -6,48 +6,24 @@
 
 #include "platform/layout.h"
 #include "platform/renderer.h"
+#include "platform/ui_style.h"
 
 namespace sw {
 
 namespace {
 
-constexpr Color kVideoTeal{0.07f, 0.20f, 0.24f, 1};
-constexpr Color kVideoAmber{0.50f, 0.31f, 0.11f, 1};
-constexpr double kDriftPerSecond = 0.12;  // bands move down a little over a tenth of the screen a second
-constexpr Color kBadge{0.90f, 0.76f, 0.36f, 1};
-constexpr Color kBadgeText{0.08f, 0.07f, 0.05f, 1};
-constexpr Color kPanel{0.03f, 0.03f, 0.05f, 0.72f};
-constexpr Color kWhite{0.96f, 0.95f, 0.92f, 1};
-constexpr Color kSoftWhite{0.85f, 0.84f, 0.80f, 1};
-constexpr Color kTrack{0.10f, 0.10f, 0.12f, 1};
-constexpr float kPressedShade = 0.6f;
-
-Color mix(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
-}
+using namespace advert_style;
 
 SDL_FRect rectOf(const Box& box) { return {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY}; }
 
 }  // namespace
-
-namespace advert {
-
-int countdownSeconds(double secondsLeft) {
-  if (!std::isfinite(secondsLeft) || secondsLeft <= 0) return 0;
-  return static_cast<int>(std::ceil(secondsLeft));
-}
-
-}  // namespace advert
 
 void FrameRenderer::drawAdvert(const AdvertFrame& advert) {
   const float width = float(layout::kViewWidth), height = float(layout::kViewHeight);
   double elapsed = std::max(0.0, advert.lengthSeconds - advert.secondsLeft);
   // The picture moves with the advert's own clock, so a shot of the same moment looks the same.
   double phase = elapsed * kDriftPerSecond;
-  drawGradient(advertVideo_, {0, 0, width, height}, [phase](float h) {
-    double wave = 0.5 + 0.5 * std::sin(2 * M_PI * (h * 1.5 - phase));
-    return mix(kVideoTeal, kVideoAmber, float(wave));
-  });
+  drawGradient(advertVideo_, {0, 0, width, height}, [phase](float h) { return videoColour(h, phase); });
 
   drawLabel("계단참", 112, width * 0.5f, 560, kWhite);
   drawLabel("S T A I R W E L L", 34, width * 0.5f, 660, kSoftWhite);

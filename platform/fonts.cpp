@@ -66,6 +66,12 @@ std::optional<FontFile> findKoreanFont(std::string& error) {
   return std::nullopt;
 }
 
+int textWidth(TTF_Font* font, const std::string& piece) {
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, piece.c_str(), &w, &h);
+  return w;
+}
+
 TTF_Font* FontSet::at(int pixelSize) {
   pixelSize = std::clamp(pixelSize, 4, 512);
   auto it = sizes_.find(pixelSize);

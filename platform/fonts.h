@@ -17,6 +17,9 @@ struct FontFile {
 // so every candidate is opened and asked for U+AC00). Needs TTF_Init. ERROR says what to do.
 std::optional<FontFile> findKoreanFont(std::string& error);
 
+// The width in pixels of PIECE (UTF-8) drawn with FONT: what text layout measures with.
+int textWidth(TTF_Font* font, const std::string& piece);
+
 class FontSet {
  public:
   explicit FontSet(FontFile file) : file_(std::move(file)) {}

@@ -12,6 +12,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "platform/draw_order.h"
 #include "platform/layout.h"
 #include "platform/sky.h"
 #include "platform/text_layout.h"
@@ -31,7 +32,15 @@ constexpr int kSkySteps = 96;
 
 Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
 
-int rasterSide(float pixels) { return std::clamp(static_cast<int>(std::lround(pixels)), 1, kMaxRasterSide); }
+// PIXELS rounded into [low, high]; a size from stage data may be huge, infinite or no number,
+// and a float that does not fit an int must never be converted to one.
+int clampedPixels(float pixels, int low, int high) {
+  if (!(pixels > float(low))) return low;  // NaN included
+  if (pixels >= float(high)) return high;
+  return static_cast<int>(std::lround(pixels));
+}
+
+int rasterSide(float pixels) { return clampedPixels(pixels, 1, kMaxRasterSide); }
 
 std::optional<std::string> readSmallFile(const std::filesystem::path& file) {
   std::error_code ec;
@@ -68,14 +77,6 @@ sdl::Surface rasterise(const std::filesystem::path& file, int w, int h) {
   return exact;
 }
 
-// Far from the camera first; at equal depth the lower sorting order, then scene order.
-template <class Drawable>
-bool drawnBefore(const Drawable& a, const Drawable& b) {
-  if (a.z != b.z) return a.z > b.z;
-  if (a.order != b.order) return a.order < b.order;
-  return a.sceneOrder < b.sceneOrder;
-}
-
 bool shown(const Component* c) { return c && c->enabled(); }
 
 // Whether any of DST lies on the view (turned pictures are checked by their callers).
@@ -101,6 +102,32 @@ bool fullyOpaque(SDL_Surface& s) {
     for (int x = 0; x < s.w; ++x)
       if ((row(s, y)[x] >> 24) != 0xFF) return false;
   return true;
+}
+
+constexpr int kTileSide = 64;
+
+// Whether a picture of this size is worth cutting into tiles: at least a few tiles each way.
+bool worthTiling(const SDL_Surface& s) { return s.w * s.h >= 16 * kTileSide * kTileSide; }
+
+template <typename Cover>
+std::vector<Cover> tileCovers(SDL_Surface& s, Cover clear, Cover solid, Cover mixed) {
+  const int across = (s.w + kTileSide - 1) / kTileSide, down = (s.h + kTileSide - 1) / kTileSide;
+  std::vector<Cover> covers(static_cast<size_t>(across) * down);
+  for (int ty = 0; ty < down; ++ty)
+    for (int tx = 0; tx < across; ++tx) {
+      bool anyClear = false, anySolid = false, anyPartial = false;
+      for (int y = ty * kTileSide; y < std::min(s.h, (ty + 1) * kTileSide); ++y)
+        for (int x = tx * kTileSide; x < std::min(s.w, (tx + 1) * kTileSide); ++x) {
+          const uint32_t alpha = row(s, y)[x] >> 24;
+          anyClear |= alpha == 0;
+          anySolid |= alpha == 0xFF;
+          anyPartial |= alpha != 0 && alpha != 0xFF;
+        }
+      covers[static_cast<size_t>(ty) * across + tx] = anyPartial || (anyClear && anySolid) ? mixed
+                                                      : anySolid                           ? solid
+                                                                                           : clear;
+    }
+  return covers;
 }
 
 // SRC turned clockwise by DEGREES into a surface just large enough to hold it (bilinear, on
@@ -192,6 +219,7 @@ void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
     if (!cover) drawWorld(engine);
     drawCanvas(engine, extras, cover);
   }
+  if (!engine.notice().empty()) drawNotice(engine.notice());
   if (extras.advert) drawAdvert(*extras.advert);
 }
 
@@ -268,45 +296,26 @@ void FrameRenderer::drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
 }
 
 void FrameRenderer::drawWorld(Engine& engine) {
-  Scene& scene = *engine.scene();
   const float pixelsPerUnit = engine.view().pixelsPerUnit();
-  std::vector<Drawable>& drawables = drawables_;
-  drawables.clear();
-  for (const GameObject* o : scene.objects()) {
-    auto* sprite = o->tryComponent<SpriteRenderer>();
-    auto* mesh = o->tryComponent<TextMesh>();
-    if ((!shown(sprite) && !shown(mesh)) || !o->activeInHierarchy()) continue;
-    drawables.push_back({o, o->position().z, sprite ? sprite->order : 0, o->order});
-  }
-  // Scene order breaks every tie, so an unstable sort (which needs no buffer) gives one order.
-  std::sort(drawables.begin(), drawables.end(), drawnBefore<Drawable>);
-  for (const Drawable& d : drawables) {
+  collectWorldDrawables(*engine.scene(), drawables_);
+  for (const WorldDrawable& d : drawables_) {
     if (shown(d.object->tryComponent<SpriteRenderer>())) drawSprite(engine, *d.object, pixelsPerUnit);
     if (shown(d.object->tryComponent<TextMesh>())) drawTextMesh(engine, *d.object, pixelsPerUnit);
   }
 }
 
 void FrameRenderer::drawSprite(Engine& engine, const GameObject& object, float pixelsPerUnit) {
+  auto placed = placeSprite(engine, object, pixelsPerUnit);
+  if (!placed) return;
   const auto& sprite = object.component<SpriteRenderer>();
-  if (sprite.sprite().empty() || sprite.color.a <= 0) return;
-  Vec2 scale = object.lossyScale();
-  float w = sprite.size.x * std::abs(scale.x) * pixelsPerUnit;
-  float h = sprite.size.y * std::abs(scale.y) * pixelsPerUnit;
-  if (w < 0.5f || h < 0.5f) return;
-  Vec2 centre = engine.worldToScreen(object.position());
-  SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-  float reach = std::max(w, h);  // however it is turned, nothing lies farther from the centre
-  if (centre.x + reach < 0 || centre.x - reach > layout::kViewWidth || centre.y + reach < 0 ||
-      centre.y - reach > layout::kViewHeight)
-    return;
+  SDL_FRect dst{placed->x, placed->y, placed->w, placed->h};
   int flip = SDL_FLIP_NONE;
-  if (sprite.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
-  if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-  // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
-  double angle = -object.rotation();
+  if (placed->flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (placed->flipY) flip |= SDL_FLIP_VERTICAL;
+  double angle = placed->angle;
   // The software renderer would turn the picture again every frame: it gets a turned copy.
   double baked = software_ ? bakedAngle(angle) : 0;
-  const Sized* picture = spriteTexture(engine, sprite.sprite().path, w, h, flip, baked);
+  const Sized* picture = spriteTexture(engine, sprite.sprite().path, dst.w, dst.h, flip, baked);
   if (!picture) {
     drawPlaceholder(dst);
     return;
@@ -354,6 +363,10 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
   if (angle != 0) surface = rotated(*surface, angle);
   if (!surface) return nullptr;
   entry.opaque = fullyOpaque(*surface);
+  if (software_ && !entry.opaque && worthTiling(*surface)) {
+    entry.tiles = tileCovers(*surface, TileCover::Clear, TileCover::Solid, TileCover::Mixed);
+    entry.tilesAcross = (surface->w + kTileSide - 1) / kTileSide;
+  }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!entry.texture) return nullptr;
   entry.width = surface->w;  // a turned picture is larger than the sprite
@@ -361,10 +374,15 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
   return &entry;
 }
 
+TTF_Font* FrameRenderer::fontFor(float viewPixels) {
+  return fonts_.at(clampedPixels(viewPixels * scale_, 4, 512));
+}
+
 const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, float viewPixels,
                                                        float wrapWidth, Align align) {
-  int pixels = std::clamp(static_cast<int>(std::lround(viewPixels * scale_)), 4, 512);
-  int wrap = wrapWidth > 0 ? static_cast<int>(wrapWidth * scale_) : 0;
+  int pixels = clampedPixels(viewPixels * scale_, 4, 512);
+  // No text picture is wider than a raster side: a wider wrap is the same as none.
+  int wrap = wrapWidth * scale_ >= 1 ? clampedPixels(std::floor(wrapWidth * scale_), 1, kMaxRasterSide) : 0;
   auto found = texts_.find(raw);
   if (found != texts_.end())
     for (const TextVariant& v : found->second)
@@ -378,21 +396,21 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
   if (found == texts_.end()) found = texts_.emplace(raw, std::deque<TextVariant>{}).first;
   ++cachedTexts_;
   Sized& entry = found->second.emplace_back(TextVariant{pixels, wrap, align, {}}).picture;
-  TTF_Font* font = fonts_.at(pixels);
+  TTF_Font* font = fontFor(viewPixels);
   if (!font) return nullptr;
-  auto measure = [font](const std::string& piece) {
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, piece.c_str(), &w, &h);
-    return w;
-  };
+  auto measure = [font](const std::string& piece) { return textWidth(font, piece); };
   std::vector<std::string> lines = text::wrap(text::sanitize(raw), wrap, measure);
-  int lineHeight = TTF_FontLineSkip(font);
+  // The picture is at most a raster side each way: lines below it are not drawn, and a line
+  // wider than it is cut, so that a long text takes bounded memory.
+  int lineHeight = std::max(1, TTF_FontLineSkip(font));
+  lines.resize(std::min(lines.size(), size_t(std::max(1, kMaxRasterSide / lineHeight))));
   std::vector<sdl::Surface> rendered;
   int width = 1;
-  for (const std::string& line : lines) {
+  for (std::string& line : lines) {
+    if (measure(line) > kMaxRasterSide) line = text::fittingHead(line, kMaxRasterSide, measure);
     rendered.emplace_back(
         line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255}));
-    if (rendered.back()) width = std::max(width, rendered.back()->w);
+    if (rendered.back()) width = std::min(kMaxRasterSide, std::max(width, rendered.back()->w));
   }
   int height = std::max(1, lineHeight * static_cast<int>(lines.size()));
   sdl::Surface block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -416,6 +434,10 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
 void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle,
                          const SDL_Rect* source) {
   if (color.a <= 0 || !onView(dst)) return;
+  if (!picture.tiles.empty() && angle == 0 && !source) {
+    copyTiles(picture, dst, color);
+    return;
+  }
   SDL_Texture* texture = picture.texture.get();
   bool blend = !picture.opaque || color.a < 1 || angle != 0;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -426,6 +448,38 @@ void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color
     return;
   }
   SDL_RenderCopyExF(renderer_, texture, source, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
+void FrameRenderer::copyTiles(const Sized& picture, const SDL_FRect& dst, Color color) {
+  SDL_Texture* texture = picture.texture.get();
+  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(texture, channel(color.a));
+  // Tiles start on whole output pixels, a tenth of a pixel in, so that however the renderer
+  // rounds, neighbours meet without a seam or an overlap.
+  const float left = std::floor(dst.x * scale_ + 0.5f), top = std::floor(dst.y * scale_ + 0.5f);
+  const int down = static_cast<int>(picture.tiles.size()) / picture.tilesAcross;
+  for (int ty = 0; ty < down; ++ty) {
+    const TileCover* cover = &picture.tiles[static_cast<size_t>(ty) * picture.tilesAcross];
+    // Neighbouring tiles that draw alike go in one copy: fewer, longer copies.
+    for (int tx = 0; tx < picture.tilesAcross;) {
+      int end = tx + 1;
+      while (end < picture.tilesAcross && cover[end] == cover[tx]) ++end;
+      if (cover[tx] != TileCover::Clear) {
+        const int x = tx * kTileSide, y = ty * kTileSide;
+        const int w = std::min(end * kTileSide, picture.width) - x;
+        const int h = std::min(kTileSide, picture.height - y);
+        const SDL_Rect from{x, y, w, h};
+        const SDL_FRect to{(left + x + 0.1f) / scale_, (top + y + 0.1f) / scale_, (w + 0.25f) / scale_,
+                           (h + 0.25f) / scale_};
+        if (onView(to)) {
+          const bool blend = cover[tx] == TileCover::Mixed || color.a < 1;
+          SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+          SDL_RenderCopyF(renderer_, texture, &from, &to);
+        }
+      }
+      tx = end;
+    }
+  }
 }
 
 SDL_FRect FrameRenderer::snapped(const SDL_FRect& dst, const Sized& picture) const {

@@ -10,6 +10,7 @@
 
 #include "engine/math.h"
 #include "platform/advert_layout.h"
+#include "platform/draw_order.h"
 #include "platform/fonts.h"
 #include "platform/sdl_handles.h"
 
@@ -45,10 +46,16 @@ class FrameRenderer {
   size_t cachedTextures() const { return cachedSprites_ + cachedTexts_; }
 
  private:
+  enum class TileCover : unsigned char { Clear, Solid, Mixed };
   struct Sized {
     sdl::Texture texture;  // null: the sprite could not be drawn (placeholder)
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully covered: drawn without blending
+    // A large picture that is partly see-through, cut into square tiles for the software
+    // renderer, which blends every pixel it is given: clear tiles are skipped and solid ones
+    // copied without blending. Empty: drawn whole.
+    std::vector<TileCover> tiles;
+    int tilesAcross = 0;
   };
   // The pictures made of one sprite file or one text, told apart by how they were made. Looked
   // up by the path or text itself, so that a frame builds no key and allocates nothing.
@@ -61,12 +68,6 @@ class FrameRenderer {
     int pixels, wrap;
     Align align;
     Sized picture;
-  };
-  struct Drawable {
-    const GameObject* object;
-    float z;
-    int order;
-    int sceneOrder;
   };
 
   // The last canvas rect that hides everything under it (an opaque picture over the whole
@@ -82,6 +83,7 @@ class FrameRenderer {
   void drawInputField(const InputField& field, const Box& box, bool hasBackground, const DrawExtras& extras);
   void drawText(const TextBase& text, const Box& box);
   void drawFocusRing(const Box& box);
+  void drawNotice(const std::string& text);
   void drawAdvert(const AdvertFrame& advert);
   void drawAdvertSkipButton(bool pressed);
   void drawLabel(const std::string& text, float viewPixels, float centreX, float centreY, Color color);
@@ -101,8 +103,11 @@ class FrameRenderer {
   const Sized* spriteTexture(Engine& engine, const std::string& path, float width, float height,
                              int flip = SDL_FLIP_NONE, double angle = 0);
   const Sized* textTexture(const std::string& text, float viewPixels, float wrapWidth, Align align);
+  // The font a text of VIEWPIXELS is drawn with (null when there is none).
+  TTF_Font* fontFor(float viewPixels);
   void copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle = 0,
             const SDL_Rect* source = nullptr);
+  void copyTiles(const Sized& picture, const SDL_FRect& dst, Color color);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
@@ -111,7 +116,7 @@ class FrameRenderer {
   std::map<std::string, std::deque<SpriteVariant>, std::less<>> sprites_;  // deques: pictures stay put
   std::map<std::string, std::deque<TextVariant>, std::less<>> texts_;
   size_t cachedSprites_ = 0, cachedTexts_ = 0;
-  std::vector<Drawable> drawables_;  // reused every frame
+  std::vector<WorldDrawable> drawables_;  // reused every frame
   sdl::Texture sky_;
   int skyKey_ = -1;
   sdl::Texture advertVideo_;

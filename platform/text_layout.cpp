@@ -84,6 +84,51 @@ std::string dropLastCodePoint(const std::string& utf8) {
   return utf8.substr(0, last);
 }
 
+namespace {
+
+// The byte offsets where the code points of UTF8 start, and its end.
+std::vector<size_t> codePointStarts(const std::string& utf8) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < utf8.size();) {
+    starts.push_back(i);
+    size_t n = sequenceLength(utf8, i);
+    i += n == 0 ? 1 : n;
+  }
+  starts.push_back(utf8.size());
+  return starts;
+}
+
+// The most code points (from the start, or from the end) whose piece still fits: a binary
+// search, since a piece is never narrower than the pieces it holds.
+template <class Piece>
+std::string longestFitting(const std::string& utf8, int maxWidth, const Measure& measure, Piece piece) {
+  if (measure(utf8) <= maxWidth) return utf8;
+  const std::vector<size_t> starts = codePointStarts(utf8);
+  size_t fits = 0, tooWide = starts.size() - 1;  // counts of code points
+  while (tooWide - fits > 1) {
+    size_t middle = fits + (tooWide - fits) / 2;
+    if (measure(piece(starts, middle)) <= maxWidth)
+      fits = middle;
+    else
+      tooWide = middle;
+  }
+  return piece(starts, fits);
+}
+
+}  // namespace
+
+std::string fittingHead(const std::string& utf8, int maxWidth, const Measure& measure) {
+  return longestFitting(utf8, maxWidth, measure, [&](const std::vector<size_t>& starts, size_t count) {
+    return utf8.substr(0, starts[count]);
+  });
+}
+
+std::string fittingTail(const std::string& utf8, int maxWidth, const Measure& measure) {
+  return longestFitting(utf8, maxWidth, measure, [&](const std::vector<size_t>& starts, size_t count) {
+    return utf8.substr(starts[starts.size() - 1 - count]);
+  });
+}
+
 std::vector<std::string> wrap(const std::string& utf8, int maxWidth, const Measure& measure) {
   std::vector<std::string> lines;
   size_t start = 0;

@@ -23,4 +23,9 @@ using Measure = std::function<int(const std::string&)>;
 // maxWidth <= 0 breaks only at newlines.
 std::vector<std::string> wrap(const std::string& utf8, int maxWidth, const Measure& measure);
 
+// The longest start (or end) of the text, in whole code points, no wider than maxWidth; the
+// whole text when it fits. A picture is made only of what can be shown.
+std::string fittingHead(const std::string& utf8, int maxWidth, const Measure& measure);
+std::string fittingTail(const std::string& utf8, int maxWidth, const Measure& measure);
+
 }  // namespace sw::text

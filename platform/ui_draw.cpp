@@ -8,20 +8,16 @@
 #include "engine/scene.h"
 #include "platform/layout.h"
 #include "platform/renderer.h"
+#include "platform/ui_lookup.h"
+#include "platform/ui_style.h"
+#include "platform/text_layout.h"
 
 namespace sw {
 
 namespace {
 
-constexpr float kPressedShade = 0.7f;
-constexpr float kFieldPadding = 12;
-constexpr double kCaretBlinkSeconds = 0.5;
-constexpr Color kTrack{0.16f, 0.18f, 0.23f, 1};
-constexpr Color kTrackFill{0.78f, 0.66f, 0.30f, 1};  // sodium-yellow
-constexpr Color kHandle{0.92f, 0.92f, 0.88f, 1};
-constexpr Color kFieldBackground{0.10f, 0.11f, 0.15f, 0.92f};
-constexpr Color kFieldBorder{0.55f, 0.58f, 0.66f, 1};
-constexpr Color kFieldFocusBorder{0.90f, 0.76f, 0.36f, 1};
+using namespace ui_style;
+
 // The menu focus: a sodium-yellow ring just outside the button, with a dark edge inside it so
 // it reads on light and dark buttons alike.
 constexpr Color kFocusRing{0.98f, 0.80f, 0.30f, 1};
@@ -32,15 +28,6 @@ constexpr float kFocusRingGap = 4;
 Color shaded(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 SDL_FRect rectOf(const Box& box) { return {box.minX, box.minY, box.maxX - box.minX, box.maxY - box.minY}; }
-
-// A pressed button darkens the images on it and under it, down to the button's own object.
-bool pressedAt(const GameObject& object) {
-  for (const GameObject* o = &object; o; o = o->parent()) {
-    if (o->tryComponent<Canvas>()) return false;
-    if (const auto* b = o->tryComponent<Button>(); b && b->enabled()) return b->pressed;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -136,6 +123,24 @@ void FrameRenderer::drawText(const TextBase& text, const Box& box) {
   copy(*t, {x, box.minY + (boxH - h) * 0.5f, w, h}, text.color);
 }
 
+// The engine's notice: a band near the top, over the scene and under an advert.
+void FrameRenderer::drawNotice(const std::string& text) {
+  constexpr float kMargin = 36, kTop = 196, kPadding = 22, kFontSize = 30;
+  const float width = float(layout::kViewWidth) - 2 * kMargin;
+  const Sized* t = textTexture(text, kFontSize, width - 2 * kPadding, Align::Center);
+  if (!t) return;
+  const float w = float(t->width) / scale_, h = float(t->height) / scale_;
+  SDL_FRect band{kMargin, kTop, width, h + 2 * kPadding};
+  fill(band, kNoticeBackground);
+  // Outlined in the focus colour, so that it reads as the game speaking over the scene.
+  constexpr float kEdge = 3;
+  fill({band.x, band.y, band.w, kEdge}, kFieldFocusBorder);
+  fill({band.x, band.y + band.h - kEdge, band.w, kEdge}, kFieldFocusBorder);
+  fill({band.x, band.y, kEdge, band.h}, kFieldFocusBorder);
+  fill({band.x + band.w - kEdge, band.y, kEdge, band.h}, kFieldFocusBorder);
+  copy(*t, {kMargin + (width - w) * 0.5f, kTop + kPadding, w, h}, kNoticeText);
+}
+
 void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool hasBackground,
                                    const DrawExtras& extras) {
   SDL_FRect dst = rectOf(box);
@@ -166,9 +171,12 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
   };
   const Sized* whole =
       field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize, 0, Align::Left);
-  if (whole && float(whole->width) / scale_ > inner) {
-    // Too long: draw the tail of the committed text, then the composition.
-    place(field.text() + composing, field.color, false);
+  TTF_Font* font = fontFor(field.fontSize);
+  if (whole && font && float(whole->width) / scale_ > inner) {
+    // Too long: draw the tail that fits of the committed text and the composition. Only the
+    // tail is made a picture: the whole of a long text would be far wider than any picture.
+    auto measure = [font](const std::string& piece) { return textWidth(font, piece); };
+    place(text::fittingTail(field.text() + composing, int(inner * scale_), measure), field.color, false);
   } else {
     place(field.text(), field.color, false);
     place(composing, field.color, true);

@@ -33,8 +33,6 @@ static_assert(SDL_CONTROLLER_AXIS_LEFTX == int(PadAxis::LeftX) &&
               SDL_CONTROLLER_AXIS_TRIGGERRIGHT == int(PadAxis::TriggerRight));
 constexpr float kAxisRange = 32767;
 
-bool shownRect(const Component& c) { return c.enabled() && c.gameObject().activeInHierarchy(); }
-
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {
   SDL_Keycode code = key.keysym.sym;
   return code == SDLK_F11 || ((key.keysym.mod & KMOD_ALT) != 0 && code == SDLK_RETURN);
@@ -93,29 +91,6 @@ std::optional<std::string> engineKeyName(SDL_Keycode key) {
 int engineKeyCode(const SDL_Keysym& key) {
   SDL_Scancode place = key.scancode != SDL_SCANCODE_UNKNOWN ? key.scancode : SDL_GetScancodeFromKey(key.sym);
   return int(place);
-}
-
-double clampFrameSeconds(double seconds) { return std::clamp(seconds, 0.0, kMaxFrameSeconds); }
-
-Slider* sliderAt(Engine& engine, float x, float y) {
-  if (!engine.scene()) return nullptr;
-  const auto& rects = engine.scene()->rects();
-  for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-    Rect& r = **it;
-    auto* slider = r.gameObject().tryComponent<Slider>();
-    if (!slider || !slider->interactable || !shownRect(*slider) || !r.underCanvas()) continue;
-    if (r.screenBox().contains(x, y)) return slider;
-  }
-  return nullptr;
-}
-
-InputField* focusedField(Engine& engine) {
-  if (!engine.scene()) return nullptr;
-  for (Rect* r : engine.scene()->rects()) {
-    auto* field = r->gameObject().tryComponent<InputField>();
-    if (field && field->focused && shownRect(*field)) return field;
-  }
-  return nullptr;
 }
 
 GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string& error)
@@ -258,8 +233,11 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       handlePad(engine, event);
       break;
     case SDL_TEXTINPUT:
-      if (InputField* field = focusedField(engine))
-        field->setText(field->text() + text::sanitize(event.text.text));
+      // A full field takes no more, as a field with a length limit would.
+      if (InputField* field = focusedField(engine)) {
+        std::string typed = field->text() + text::sanitize(event.text.text);
+        if (TextBase::fits(typed)) engine.input().type(*field, std::move(typed));
+      }
       composition_.clear();
       break;
     case SDL_TEXTEDITING:
@@ -314,7 +292,8 @@ void GameWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool do
     return;
   }
   if (down && code == SDLK_BACKSPACE && composition_.empty()) {
-    if (InputField* field = focusedField(engine)) field->setText(text::dropLastCodePoint(field->text()));
+    if (InputField* field = focusedField(engine))
+      engine.input().type(*field, text::dropLastCodePoint(field->text()));
     return;
   }
   if (key.repeat) return;
@@ -359,14 +338,11 @@ void GameWindow::pointer(Engine& engine, int x, int y) {
   engine.input().pointerMove({float(x), float(y)});
   if (!dragging_) return;
   // The slider under the press follows the pointer until the button is let go.
-  if (!engine.scene() || engine.sceneSerial() != dragScene_ || !shownRect(*dragging_)) {
+  if (!engine.scene() || engine.sceneSerial() != dragScene_ || !shownComponent(*dragging_)) {
     dragging_ = nullptr;
     return;
   }
-  Box box = dragging_->gameObject().component<Rect>().screenBox();
-  float width = box.maxX - box.minX;
-  float t = width > 0 ? std::clamp((float(x) - box.minX) / width, 0.f, 1.f) : 0.f;
-  dragging_->setValue(dragging_->minValue + t * (dragging_->maxValue - dragging_->minValue));
+  dragSliderTo(engine, *dragging_, float(x));
 }
 
 void GameWindow::updateTextInput(Engine& engine) {

@@ -12,6 +12,7 @@
 #include "platform/overlay.h"
 #include "platform/renderer.h"
 #include "platform/sdl_handles.h"
+#include "platform/ui_lookup.h"
 
 namespace sw {
 
@@ -39,11 +40,6 @@ std::optional<std::string> engineKeyName(SDL_Keycode key);
 // The engine's number for a key: its place on the keyboard (SDL's scancode is the HID usage the
 // engine counts by). Synthetic events that carry only a key code get the place of that key.
 int engineKeyCode(const SDL_Keysym& key);
-
-// The longest frame time given to the engine: after a stall the game slows down for a moment
-// instead of moving everything a long way in one step.
-inline constexpr double kMaxFrameSeconds = 1.0 / 15.0;
-double clampFrameSeconds(double seconds);
 
 class GameWindow {
  public:
@@ -87,10 +83,5 @@ class GameWindow {
   std::string composition_;
   ScreenOverlay* advert_ = nullptr;
 };
-
-// The topmost shown slider under a view point, or null.
-Slider* sliderAt(Engine& engine, float x, float y);
-// The input field that has the keyboard, or null.
-InputField* focusedField(Engine& engine);
 
 }  // namespace sw

@@ -202,27 +202,28 @@ void InteractKey::interact(GameObject& player, GameObject& reacher, GameObject* 
     return startRoutine(useOn(fingerOn(*slot), fingerOn(*target)));
   Input& input = e.input();
   if (item) {
-    input.pointerMove(fingerOn(*slot));
+    input.pointerMove(fingerOn(*slot), Input::kKeyFinger);
   } else if (target) {
-    input.pointerMove(target == under ? e.worldToScreen({centre(self).x, centre(self).y, 0})
-                                      : fingerOn(*target));
+    input.pointerMove(
+        target == under ? e.worldToScreen({centre(self).x, centre(self).y, 0}) : fingerOn(*target),
+        Input::kKeyFinger);
   } else {
     return;
   }
-  input.worldDown();
-  input.pointerUp();
+  input.worldDown(Input::kKeyFinger);
+  input.pointerUp(Input::kKeyFinger);
 }
 
 // A drag as a finger makes it: down on the slot, over to the target, a moment there, let go.
 Routine InteractKey::useOn(Vec2 slot, Vec2 target) {
   busyUntil_ = frameCount() + kDragFrames + 2;
   Input& input = engine().input();
-  input.pointerMove(slot);
-  input.worldDown();
+  input.pointerMove(slot, Input::kKeyFinger);
+  input.worldDown(Input::kKeyFinger);
   co_await NextFrame{};
-  input.pointerMove(target);
+  input.pointerMove(target, Input::kKeyFinger);
   for (int i = 0; i < kDragFrames; ++i) co_await NextFrame{};
-  input.pointerUp();
+  input.pointerUp(Input::kKeyFinger);
 }
 
 const Registration interactKeyRegistration = ComponentClass<InteractKey>("InteractKey")

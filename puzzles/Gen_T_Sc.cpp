@@ -13,7 +13,7 @@ namespace sw {
 namespace {
 const char* const kStartedLogLine = "띠요옹";
 const char* const kStartedText = "발전기가 작동하는 것 같다";
-const char* const kWarningText = "나쁜 예감이든다.";
+const char* const kWarningText = "나쁜 예감이 든다.";
 const char* const kGeneratorTrigger = "is_Move";
 constexpr int32_t kNoStop = 0;
 constexpr int32_t kBar1Stopped = 2;

@@ -8,6 +8,10 @@ packages=(build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-nanum
   xvfb xauth xdotool libbox2d-dev)
+# The fuzzers (-DSTAIRWELL_FUZZ=ON) need clang and its runtime (libFuzzer, the sanitizers).
+for arg in "$@"; do
+  if [[ $arg == -DSTAIRWELL_FUZZ=ON ]]; then packages+=(clang libclang-rt-dev); fi
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,7 +1,6 @@
 #include "world/TIme_Atk_Sc.h"
 
-#include <charconv>
-
+#include "core/float_text.h"
 #include "engine/reflection.h"
 #include "world/world_checks.h"
 
@@ -13,12 +12,7 @@ constexpr Color kDarkRed{0.7f, 0.f, 0.f, 1.f};
 constexpr int kSignificantDigits = 7;
 }  // namespace
 
-std::string countdownText(float value) {
-  char text[32];
-  auto result =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::general, kSignificantDigits);
-  return std::string(text, result.ptr);
-}
+std::string countdownText(float value) { return generalFloatText(value, kSignificantDigits); }
 
 // Counts game time: the fixed step shrinks with the time scale's slow motion.
 void TIme_Atk_Sc::onFixedStep() {

@@ -222,5 +222,92 @@ TEST(Keys, EachHeldKeyReleasesItsOwnButton) {
                              "4 log item walk release"}));
 }
 
+// Fingers on a touch screen: each pointer has its own press. The walk button held by one finger
+// stays held while a second finger taps another button and lifts; only the first finger's lift
+// releases it.
+TEST(Fingers, EachPointerHoldsItsOwnButton) {
+  EngineFixture f;
+  f.loadOrFail(kKeyStage);
+  f.frames(1);
+  f.take();
+  Input& input = f.engine().input();
+  input.pointerMove({160, 1140}, 0);
+  input.pointerDown(0);
+  f.frames(1);
+  input.pointerMove({560, 1140}, 1);
+  input.pointerDown(1);
+  input.pointerUp(1);
+  f.frames(1);
+  EXPECT_TRUE(input.pointerIsDown()) << "the first finger is still down";
+  input.pointerUp(0);
+  f.frames(1);
+  EXPECT_FALSE(input.pointerIsDown());
+  EXPECT_EQ(f.take(), (Lines{"2 log item walk press", "3 log item switch release", "3 log item switch click",
+                             "4 log item walk release"}));
+}
+
+// Two fingers on one button: it is let go with the last of them.
+TEST(Fingers, AButtonHeldByTwoIsReleasedByTheLast) {
+  EngineFixture f;
+  f.loadOrFail(kKeyStage);
+  f.frames(1);
+  f.take();
+  Input& input = f.engine().input();
+  input.pointerMove({160, 1140}, 0);
+  input.pointerMove({170, 1150}, 1);
+  input.pointerDown(0);
+  input.pointerDown(1);
+  f.frames(1);
+  input.pointerUp(0);
+  f.frames(1);
+  EXPECT_TRUE(f.object("UI/Walk").component<Button>().pressed);
+  input.pointerUp(1);
+  f.frames(1);
+  EXPECT_FALSE(f.object("UI/Walk").component<Button>().pressed);
+  EXPECT_EQ(f.take(), (Lines{"2 log item walk press", "2 log item walk press", "4 log item walk release"}));
+}
+
+// A second finger taps the world while the first drags an object: each gets its own tap, drag
+// and release, and the scripts see the finger of the callback as the pointer.
+TEST(Fingers, EachPointerDragsItsOwnObject) {
+  EngineFixture f;
+  f.loadOrFail(R"({ "objects": [
+    { "name": "Camera", "position": [0, 0, -10], "components": [ { "type": "Camera" } ] },
+    )" + thing("left", R"("position": [-2, 0],)") +
+               ",\n" + thing("right", R"("position": [2, 0],)") + "] }");
+  f.frames(1);
+  f.take();
+  Engine& e = f.engine();
+  e.input().pointerMove(e.worldToScreen({-2, 0, 0}), 0);
+  e.input().pointerDown(0);
+  f.frames(1);
+  e.input().pointerMove(e.worldToScreen({2, 0, 0}), 1);
+  e.input().pointerDown(1);
+  f.frames(1);
+  EXPECT_NEAR(e.screenToWorld(e.input().pointer()).x, 2, 1e-3) << "the last finger handled";
+  e.input().pointerUp(1);
+  f.frames(1);
+  e.input().pointerUp(0);
+  f.frames(1);
+  EXPECT_EQ(f.take(),
+            (Lines{"2 log left tap", "2 log left drag", "3 log right tap", "3 log left drag",
+                   "3 log right drag", "4 log right release", "4 log left drag", "5 log left release"}));
+}
+
+TEST(Fingers, PointersOutsideTheRangeAreIgnored) {
+  EngineFixture f;
+  f.loadOrFail(kKeyStage);
+  f.frames(1);
+  f.take();
+  Input& input = f.engine().input();
+  for (int id : {-1, Input::kMaxPointers}) {
+    input.pointerMove({160, 1140}, id);
+    input.pointerDown(id);
+  }
+  f.frames(1);
+  EXPECT_FALSE(input.pointerIsDown());
+  EXPECT_TRUE(f.take().empty());
+}
+
 }  // namespace
 }  // namespace sw

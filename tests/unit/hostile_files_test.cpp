@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <sstream>
 
+#include "app/runner.h"
 #include "core/read_file.h"
 #include "engine/assets.h"
+#include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene_loader.h"
@@ -31,7 +35,15 @@ class HostileFiles : public testing::Test {
     fs::create_symlink("/dev/zero", dir_ / "zero.json");
   }
   void TearDown() override { fs::remove_all(dir_); }
+  // A headless engine whose scenes folder is the test's own.
+  std::unique_ptr<sw::Engine> engineOnTheFolder() {
+    sw::EngineSetup setup;
+    setup.scenesDir = dir_;
+    setup.prefs = prefs_.get();
+    return std::make_unique<sw::Engine>(setup);
+  }
   fs::path dir_;
+  std::unique_ptr<sw::PreferenceStore> prefs_ = sw::makeMemoryPreferences();
 };
 
 TEST_F(HostileFiles, OnlyRegularFilesWithinTheCapAreRead) {
@@ -60,11 +72,8 @@ TEST_F(HostileFiles, OnlyRegularFilesWithinTheCapAreRead) {
 }
 
 TEST_F(HostileFiles, AnIncludeOrABuildListThatIsNoFileIsALoadError) {
-  auto prefs = sw::makeMemoryPreferences();
-  sw::EngineSetup setup;
-  setup.scenesDir = dir_;
-  setup.prefs = prefs.get();
-  sw::Engine engine(setup);
+  auto running = engineOnTheFolder();
+  sw::Engine& engine = *running;
   for (const char* include : {"folder", "fifo.json", "zero.json"}) {
     auto result = sw::loadSceneText(
         engine, std::string(R"({"objects": [{"include": ")") + include + R"("}]})", "stage.json", 0, "stage");
@@ -136,6 +145,37 @@ TEST_F(HostileFiles, AnAssetBehindASymlinkMustStayInsideItsFolder) {
   EXPECT_TRUE(engine.spriteExists("sprites/real.svg"));
   EXPECT_FALSE(engine.spriteExists("sprites/out.svg"))
       << "a symlink out of the assets folder is not followed";
+}
+
+// Texts past the cap: a load error with its place in a scene file, a bad command for `type`.
+TEST_F(HostileFiles, ATextPastItsCapIsRefusedWithItsPlace) {
+  auto running = engineOnTheFolder();
+  sw::Engine& engine = *running;
+  const std::string fits(sw::TextBase::kMaxTextBytes, 'a'), tooLong = fits + "b";
+  for (const char* type : {"Text", "TextMesh", "InputField"}) {
+    auto sceneWith = [&](const std::string& text) {
+      return std::string(R"({"objects": [{"name": "Sign", "components": [{"type": ")") + type +
+             R"(", "text": ")" + text + R"("}]}]})";
+    };
+    EXPECT_TRUE(sw::loadSceneText(engine, sceneWith(fits), "stage.json", 0, "stage").errors.empty()) << type;
+    auto refused = sw::loadSceneText(engine, sceneWith(tooLong), "stage.json", 0, "stage");
+    ASSERT_EQ(refused.errors.size(), 1u) << type;
+    const std::string& error = refused.errors.front();
+    EXPECT_EQ(error, "stage.json: object Sign, component " + std::string(type) +
+                         ", field text: a text of 2049 bytes; at most 2048 fit");
+  }
+  std::ofstream(dir_ / "scene.json") << R"({"objects": [{"name": "UI", "components": [{"type": "Canvas"}],
+    "children": [{"name": "Field", "components": [{"type": "Rect"}, {"type": "InputField"}]}]}]})";
+  std::ofstream(dir_ / "build.json") << R"({"scenes": ["scene.json"]})";
+  sw::RunOptions options;
+  options.scenesDir = dir_;
+  for (const auto& [text, code] : {std::pair{fits, sw::kRunOk}, {tooLong, sw::kRunBadInput}}) {
+    std::ostringstream out, err;
+    EXPECT_EQ(sw::runCommandScript("load 0\ntype UI/Field \"" + text + "\"\n", options, out, err), code);
+    if (code == sw::kRunBadInput) {
+      EXPECT_NE(err.str().find("line 2: UI/Field: a text of 2049 bytes"), std::string::npos) << err.str();
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The renderer, off screen: sprites where the camera puts them, draw order, colour, rotation
 // and flips, the UI over the world, letterboxing, placeholders and Korean text.
+#include <sys/resource.h>
+
 #include <set>
 
 #include "engine/components.h"
@@ -191,6 +193,35 @@ TEST(PlatformDraw, OnlyAnOpaqueFullScreenPanelHidesWhatIsUnderIt) {
   }
 }
 
+TEST(PlatformDraw, ALargePictureWithClearPartsDrawsWholeWhereverItLands) {
+  // A red ring with a clear hole and a half-clear green band across it, larger than the tiles
+  // the renderer cuts such pictures into, placed off the pixel grid over a blue wall: no seam
+  // between tiles, the hole shows the wall, the band blends with what is under it.
+  DrawFixture f;
+  f.dir.write("assets/blue.svg", sw::test::squareSvg("#0000ff"));
+  f.dir.write(
+      "assets/ring.svg",
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\" width=\"100\" height=\"100\">"
+      "<path fill-rule=\"evenodd\" fill=\"#ff0000\" d=\"M0 0H100V100H0Z M25 25V75H75V25Z\"/>"
+      "<rect x=\"0\" y=\"40\" width=\"100\" height=\"20\" fill=\"#00ff00\" fill-opacity=\"0.5\"/></svg>");
+  ASSERT_TRUE(f.load(scene({
+      cameraAt(0, 0, 6.4f) + "}",
+      R"({ "name": "Wall", "components": [ { "type": "SpriteRenderer", "sprite": "blue.svg", "size": [20, 20], "order": -1 } ] })",
+      R"({ "name": "Ring", "position": [0.0137, 0.0091], "components": [ { "type": "SpriteRenderer", "sprite": "ring.svg", "size": [6.03, 6.03] } ] })",
+  })));
+  auto shot = f.draw();
+  ASSERT_TRUE(shot);
+  // The ring spans about x 60..663 and y 338..941 on screen.
+  for (int x = 62; x <= 660; ++x)
+    ASSERT_TRUE(near(sw::pixelAt(*shot, x, 400), 255, 0, 0)) << "top of the ring at x " << x;
+  for (int y = 340; y <= 938; ++y) {
+    if (y > 570 && y < 710) continue;  // the band
+    ASSERT_TRUE(near(sw::pixelAt(*shot, 100, y), 255, 0, 0)) << "left side at y " << y;
+  }
+  EXPECT_TRUE(near(sw::pixelAt(*shot, 361, 520), 0, 0, 255)) << show(sw::pixelAt(*shot, 361, 520));
+  EXPECT_TRUE(near(sw::pixelAt(*shot, 361, 640), 0, 128, 127)) << show(sw::pixelAt(*shot, 361, 640));
+}
+
 TEST(PlatformDraw, AWindowThatIsNot9By16IsLetterboxed) {
   DrawFixture f;
   ASSERT_TRUE(f.load(scene({
@@ -229,12 +260,16 @@ std::set<std::pair<int, int>> brightPoints(const SDL_Surface& s, int x0, int y0,
   return points;
 }
 
-std::string textScene(const std::string& text, int size, int width) {
+// A text in a rect WIDTH wide (a JSON number) and 1000 high at the view's centre.
+std::string textScene(const std::string& text, int size, const std::string& width) {
   return scene(
       {"{ \"name\": \"UI\", \"components\": [ { \"type\": \"Canvas\" } ], \"children\": ["
        " { \"name\": \"T\", \"components\": [ { \"type\": \"Rect\", \"size\": [" +
-       std::to_string(width) + ", 1000] }, { \"type\": \"Text\", \"size\": " + std::to_string(size) +
-       ", \"text\": \"" + text + "\" } ] } ] }"});
+       width + ", 1000] }, { \"type\": \"Text\", \"size\": " + std::to_string(size) + ", \"text\": \"" +
+       text + "\" } ] } ] }"});
+}
+std::string textScene(const std::string& text, int size, int width) {
+  return textScene(text, size, std::to_string(width));
 }
 
 TEST(PlatformDraw, KoreanTextIsDrawnWithRealGlyphs) {
@@ -296,6 +331,55 @@ TEST(PlatformDraw, TextMeshesDrawInTheWorld) {
   ASSERT_TRUE(shot);
   EXPECT_GT(brightPoints(*shot, 60, 280, 260, 400).size(), 300u);  // around (160, 340)
   EXPECT_TRUE(brightPoints(*shot, 400, 600, 720, 1280).empty());
+}
+
+long peakMemoryKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Texts at the edge of what a scene may hold: each draws what can be seen of it, and none
+// makes a picture larger than a raster side (uncut, the first would take gigabytes).
+TEST(PlatformDraw, HostileTextsDrawInBoundedMemory) {
+  const std::string longest(sw::TextBase::kMaxTextBytes - 1, 'W');
+  const std::string field = R"({ "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "F", "components": [ { "type": "Rect", "size": [600, 120] },
+        { "type": "InputField", "size": 60, "text": ")" +
+                            longest + "E\" } ] } ] }";
+  struct Case {
+    const char* what;
+    std::string scene;
+    int x0, y0, x1, y1;  // where its glyphs must show
+  } cases[] = {
+      {"one line of huge glyphs", textScene(longest, 500, 700), 0, 300, 720, 980},
+      {"a rect wider than an int", textScene(longest, 40, "3e38"), 0, 500, 720, 780},
+      {"an input field full to the cap: its end shows", scene({field}), 400, 600, 660, 680},
+  };
+  for (const Case& c : cases) {
+    DrawFixture f;
+    ASSERT_TRUE(f.load(c.scene)) << c.what;
+    const long before = peakMemoryKb();
+    auto shot = f.draw();
+    ASSERT_TRUE(shot) << c.what;
+    EXPECT_LT(peakMemoryKb() - before, 300 * 1024) << c.what;
+    EXPECT_FALSE(brightPoints(*shot, c.x0, c.y0, c.x1, c.y1).empty()) << c.what;
+  }
+}
+
+TEST(PlatformDraw, TheNoticeShowsOverTheSceneUntilItsTimeIsUp) {
+  DrawFixture f;
+  ASSERT_TRUE(f.load(scene({cameraAt(0, 0, 6.4f) + "}"})));
+  f.engine->showNotice("진행 상황을 저장하지 못했습니다.", 1);
+  auto shot = f.draw();
+  ASSERT_TRUE(shot);
+  EXPECT_GT(brightPoints(*shot, 60, 205, 660, 300).size(), 200u);
+  EXPECT_TRUE(brightPoints(*shot, 0, 0, 720, 190).empty());
+  EXPECT_TRUE(brightPoints(*shot, 0, 340, 720, 1280).empty());
+  for (int i = 0; i < 61; ++i) f.engine->frame(1.0 / 60);
+  shot = f.draw();
+  ASSERT_TRUE(shot);
+  EXPECT_TRUE(brightPoints(*shot, 0, 0, 720, 1280).empty());
 }
 
 }  // namespace

@@ -64,6 +64,25 @@ TEST(PlatformText, WrapBreaksAtSpacesNewlinesAndInsideOverlongWords) {
   for (const Case& c : cases) EXPECT_EQ(sw::text::wrap(c.text, c.width, tenPerCodePoint), c.lines) << c.text;
 }
 
+TEST(PlatformText, TheFittingHeadOrTailKeepsWholeCodePoints) {
+  struct Case {
+    std::string text;
+    int width;
+    std::string head, tail;
+  } cases[] = {
+      {"서연이는 잠들었다", 40, "서연이는", "잠들었다"},
+      {"서연이는 잠들었다", 1000, "서연이는 잠들었다", "서연이는 잠들었다"},  // it fits whole
+      {"abc", 5, "", ""},                                                     // not one fits
+      {"a\xFF"
+       "bc",
+       20, "a\xFF", "bc"},  // a stray byte counts as one, and is never split
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(sw::text::fittingHead(c.text, c.width, tenPerCodePoint), c.head) << c.text;
+    EXPECT_EQ(sw::text::fittingTail(c.text, c.width, tenPerCodePoint), c.tail) << c.text;
+  }
+}
+
 TEST(PlatformText, InputTextStaysValidUtf8AndEditsByCodePoint) {
   EXPECT_EQ(sw::text::sanitize("서연"), "서연");
   EXPECT_EQ(sw::text::sanitize("a\xFF"

@@ -4,7 +4,10 @@
 // of lines, but never for an error line: an engine error that a case did not declare fails it.
 // STAIRWELL_UPDATE_EXPECTED=1 writes the actual traces into expected.txt (review them!).
 // A case with a file "scenes" (a folder under the source root, e.g. `scenes`) plays that
-// folder's build list instead: the headless playthroughs of the whole game.
+// folder's build list instead: the headless playthroughs of the whole game. A file "stderr.txt"
+// holds what the runner must write on standard error.
+// A case with a file "prefs_blocked" saves to a preference file whose folder cannot be made
+// (a file lies in its place), so that every save fails; the trace names that place BLOCKED.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,16 +60,35 @@ TEST_P(Scenario, TraceMatches) {
     fs::copy_file(dir / "prefs.json", copy, fs::copy_options::overwrite_existing);
     options.prefsFile = copy;
   }
+  std::optional<fs::path> blocker;
+  if (fs::exists(dir / "prefs_blocked")) {
+    // A file where the folder should be stops root as well as anyone (permissions would not).
+    blocker = fs::temp_directory_path() /
+              ("stairwell-blocked-" + std::to_string(::getpid()) + "-" + dir.filename().string());
+    std::ofstream(*blocker) << "a file, not a folder\n";
+    options.prefsFile = *blocker / "preferences.json";
+  }
   std::ostringstream out, err;
   int code = sw::runCommandScript(readFile(dir / "script.txt"), options, out, err);
-  if (options.prefsFile) fs::remove(*options.prefsFile);
+  std::error_code ec;
+  if (options.prefsFile) fs::remove(*options.prefsFile, ec);
+  std::string trace = out.str();
+  if (blocker) {
+    fs::remove(*blocker, ec);
+    for (size_t at; (at = trace.find(blocker->string())) != std::string::npos;)
+      trace.replace(at, blocker->string().size(), "BLOCKED");
+  }
   int expectedCode = fs::exists(dir / "exit_code") ? std::stoi(readFile(dir / "exit_code")) : 0;
   EXPECT_EQ(code, expectedCode) << err.str();
+  // A case may say what the runner tells on standard error (a recording cut short, say).
+  if (fs::exists(dir / "stderr.txt")) {
+    EXPECT_EQ(err.str(), readFile(dir / "stderr.txt"));
+  }
   if (std::getenv("STAIRWELL_UPDATE_EXPECTED")) {
-    std::ofstream(dir / "expected.txt", std::ios::binary) << out.str();
+    std::ofstream(dir / "expected.txt", std::ios::binary) << trace;
     return;
   }
-  auto mismatch = sw::test::matchTrace(readFile(dir / "expected.txt"), out.str());
+  auto mismatch = sw::test::matchTrace(readFile(dir / "expected.txt"), trace);
   EXPECT_FALSE(mismatch) << "in " << dir.string() << "\n" << mismatch.value_or("");
 }
 

@@ -2,7 +2,8 @@
 # The game in a real window on a virtual X display, played with key presses the X server itself
 # sends (XTest, through xdotool), as a keyboard would: Enter starts the apartment, D walks to the
 # table, E takes the photo, Q and E look at it, Enter closes the view, D walks on to the keypad,
-# E opens it, the number keys (one on the number pad) enter the code and Enter confirms it. The
+# E opens it, the number keys (one on the number pad) enter the code and Enter confirms it, and
+# E at the open door goes through. The
 # game's log must show the photo taken and the door opened, and its preference file the
 # stairwell reached.
 # Usage: keys_in_window.sh STAIRWELL_BINARY SOURCE_DIR
@@ -30,6 +31,9 @@ press Return           # close the view
 hold d 2.8             # past the note and the draught to the keypad
 press e                # the keypad opens
 press 4 1 KP_7 2 Return
+sleep 1                # the door swings open
+hold d 0.4             # a step towards it, off the keypad
+press e                # through the door
 sleep 3
 kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
