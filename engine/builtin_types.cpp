@@ -37,6 +37,7 @@ void registerBuiltinTypes(TypeRegistry& registry) {
           .field("followOffset", &Camera::followOffset)
           .field("rig", &Camera::rig));
   add(ComponentClass<Canvas>("Canvas"));
+  add(ComponentClass<PausePanel>("PausePanel").field("openOnFocusLoss", &PausePanel::openOnFocusLoss));
   add(ComponentClass<Rect>("Rect").field("pos", &Rect::pos).field("size", &Rect::size));
   add(ComponentClass<Image>("Image")
           .property<Sprite>("sprite", &Image::sprite, &Image::setSprite)

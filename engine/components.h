@@ -129,6 +129,14 @@ class InputField : public TextBase {
   bool focused = false;
 };
 
+// A panel that stops the game while it is shown: no physics, scripts, routines, delayed calls or
+// animation outside it, no world taps, and only the buttons inside it answer. Scripts and
+// animators inside a shown panel go on (with no game time passing), so its controls work.
+class PausePanel : public Component {
+ public:
+  bool openOnFocusLoss = false;  // shown when the game's window loses the focus
+};
+
 // A call bound to a button or an animation event: `Script.op` on the target, with one argument.
 struct Binding {
   ObjectRef target;

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/animator.h"
+#include "engine/components.h"
 #include "engine/contacts.h"
 #include "engine/preferences.h"
 #include "engine/reflection.h"
@@ -112,7 +113,9 @@ void Engine::frame(double realSeconds) {
   if (!(realSeconds >= 0)) realSeconds = 0;  // NaN or negative: no time passes
   ++frameCount_;
   realTime_ += realSeconds;
-  delta_ = realSeconds * timeScale_;
+  // Paused, no game time passes: timers, routines and physics all wait.
+  delta_ = paused() ? 0 : realSeconds * timeScale_;
+  realDelta_ = realSeconds;
   scaledTime_ += delta_;
   input_.beginFrame();
   if (scene_) {
@@ -120,6 +123,7 @@ void Engine::frame(double realSeconds) {
     auto phases = {
         +[](Engine&, Scene& sc) { sc.runPendingStarts(); },
         +[](Engine& e, Scene&) {
+          if (e.paused()) return;
           e.fixedAccumulator_ += e.delta_;
           // However long the frame, at most so many steps: the rest of its time is let go, so a
           // huge frame time or time scale slows the game instead of stalling it.
@@ -133,11 +137,19 @@ void Engine::frame(double realSeconds) {
         +[](Engine& e, Scene& sc) { e.input_.dispatch(e, sc); },
         +[](Engine& e, Scene&) { e.runUpdates(); },
         +[](Engine& e, Scene&) { e.runExtensions(); },
-        +[](Engine& e, Scene& sc) { sc.scheduler().run(e.scaledTime_, e.frameCount_); },
         +[](Engine& e, Scene& sc) {
+          if (!e.paused()) sc.scheduler().run(e.scaledTime_, e.frameCount_);
+        },
+        +[](Engine& e, Scene& sc) {
+          const bool paused = e.paused();
           for (Animator* a : sc.animators()) {
             if (e.loadPending()) return;
-            if (a->enabled() && a->gameObject().activeInHierarchy()) a->advance(static_cast<float>(e.delta_));
+            if (!a->enabled() || !a->gameObject().activeInHierarchy()) continue;
+            // A pause panel's own animation plays in real time.
+            if (!paused)
+              a->advance(static_cast<float>(e.delta_));
+            else if (e.runsNow(a->gameObject()))
+              a->advance(static_cast<float>(e.realDelta_));
           }
         },
         +[](Engine& e, Scene&) { e.followCameras(); },
@@ -206,6 +218,7 @@ void Engine::runUpdates() {
   for (size_t i = 0; i < count && !loadPending(); ++i) {
     Script* script = s.scripts()[i];
     if (!script->enabled() || !script->gameObject().activeInHierarchy()) continue;
+    if (!runsNow(script->gameObject())) continue;
     s.ensureStarted(*script);
     guard(*script, "update", [script] { script->onUpdate(); });
   }
@@ -238,6 +251,18 @@ void Engine::followCameras() {
   if (!main || !rig || main == rig) return;
   Vec3 view = rig->gameObject().position();
   main->gameObject().setPosition({view.x, view.y, main->gameObject().position().z});
+}
+
+void Engine::setFocused(bool focused) {
+  if (focused == !focusLost_) return;
+  focusLost_ = !focused;
+  if (!focusLost_ || !scene_) return;
+  // Back with the focus, the player finds the game waiting behind its pause window.
+  for (PausePanel* panel : scene_->pausePanels()) {
+    GameObject& o = panel->gameObject();
+    if (panel->openOnFocusLoss && panel->enabled() && (!o.parent() || o.parent()->activeInHierarchy()))
+      o.SetActive(true);
+  }
 }
 
 void Engine::setTimeScale(float scale) {

@@ -84,6 +84,20 @@ class Engine {
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale);
 
+  // Pause: while a pause panel is shown (PausePanel) or the window has lost the focus, game time
+  // stands still: no physics, no delayed calls or routines, no scripts or animators but those
+  // inside a shown pause panel, no world taps.
+  bool paused() const { return focusLost_ || (scene_ && scene_->pausedByPanel()); }
+  // Whether OBJECT's scripts, animators and buttons go on now: always, unless the game is paused
+  // and OBJECT lies outside every shown pause panel (or the window has no focus at all).
+  bool runsNow(const GameObject& object) const {
+    if (!paused()) return true;
+    return !focusLost_ && scene_ && scene_->insideShownPausePanel(object);
+  }
+  // The window lost or regained the focus. Losing it shows the panels that open on it.
+  void setFocused(bool focused);
+  bool focused() const { return !focusLost_; }
+
   // Input, dispatched in the next frame.
   Input& input() { return input_; }
   // The main camera's view of the world on the reference screen.
@@ -172,6 +186,7 @@ class Engine {
 
   int frameCount_ = 0;
   double delta_ = 0;
+  double realDelta_ = 0;
   double scaledTime_ = 0;
   double realTime_ = 0;
   double fixedAccumulator_ = 0;
@@ -183,6 +198,7 @@ class Engine {
   float listenerVolume_ = 1;
   bool quitRequested_ = false;
   bool muted_ = false;
+  bool focusLost_ = false;
 
   Input input_;
   std::mt19937 random_;

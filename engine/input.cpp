@@ -88,12 +88,12 @@ void Input::dispatch(Engine& engine, Scene& scene) {
     }
     if (engine.loadPending()) return;
   }
-  if (down_ && dragged_ && dragged_->activeInHierarchy())
+  if (down_ && dragged_ && dragged_->activeInHierarchy() && !engine.paused())
     engine.forEachScript(*dragged_, "drag", [](Script& s) { s.onDrag(); });
 }
 
 void Input::down(Engine& engine, Scene& scene) {
-  if (Button* b = buttonAt(scene, pointer_)) {
+  if (Button* b = buttonAt(scene, pointer_); b && engine.runsNow(b->gameObject())) {
     b->pressed = true;
     pressedButton_ = b;
     fire(engine, *b, b->onPress, "onPress");
@@ -101,6 +101,7 @@ void Input::down(Engine& engine, Scene& scene) {
   }
   focusInputField(scene);
   // World taps do not look for UI in the way: scripts that must, ask pointerOverUI().
+  if (engine.paused()) return;
   if (GameObject* o = objectAt(scene, engine.screenToWorld(pointer_))) {
     dragged_ = o;
     engine.forEachScript(*o, "tap", [](Script& s) { s.onTap(); });
@@ -121,7 +122,8 @@ void Input::up(Engine& engine, Scene& scene) {
     b->pressed = false;
     fire(engine, *b, b->onRelease, "onRelease");
     if (engine.loadPending()) return;
-    if (shown(*b) && buttonAt(scene, pointer_) == b) fire(engine, *b, b->onClick, "onClick");
+    if (shown(*b) && buttonAt(scene, pointer_) == b && engine.runsNow(b->gameObject()))
+      fire(engine, *b, b->onClick, "onClick");
     if (engine.loadPending()) return;
   }
   if (GameObject* o = dragged_) {
@@ -133,7 +135,7 @@ void Input::up(Engine& engine, Scene& scene) {
 void Input::keyDown(Engine& engine, Scene& scene, const std::string& name) {
   for (Rect* r : scene.rects()) {
     Button* b = r->gameObject().tryComponent<Button>();
-    if (!b || b->key != name || !shown(*b)) continue;
+    if (!b || b->key != name || !shown(*b) || !engine.runsNow(b->gameObject())) continue;
     b->pressed = true;
     keyButtons_[name] = b;
     fire(engine, *b, b->onPress, "onPress");
@@ -149,7 +151,7 @@ void Input::keyUp(Engine& engine, Scene&, const std::string& name) {
   b->pressed = false;
   fire(engine, *b, b->onRelease, "onRelease");
   if (engine.loadPending()) return;
-  if (shown(*b)) fire(engine, *b, b->onClick, "onClick");
+  if (shown(*b) && engine.runsNow(b->gameObject())) fire(engine, *b, b->onClick, "onClick");
 }
 
 GameObject* objectAt(Scene& scene, Vec3 world) {
