@@ -170,13 +170,14 @@ AnimationEvent readEvent(const Json& j, const std::string& place) {
 }
 
 AnimationState readState(const Json& j, const std::string& place) {
-  onlyKeys(j, {"name", "length", "loop", "speed", "tracks", "events"}, place);
+  onlyKeys(j, {"name", "length", "loop", "speed", "flashing", "tracks", "events"}, place);
   AnimationState state;
   if (!j.contains("name")) throw ControllerError(place, "a state needs a \"name\"");
   state.name = text(j["name"], place + ", name");
   const std::string where = "state " + state.name;
   if (j.contains("loop")) state.loop = boolean(j["loop"], where + ", loop");
   if (j.contains("speed")) state.speed = nonNegative(j["speed"], where + ", speed");
+  if (j.contains("flashing")) state.flashing = boolean(j["flashing"], where + ", flashing");
   if (state.speed > kMaxClipSpeed)
     throw ControllerError(where + ", speed",
                           "at most " + std::to_string(int(kMaxClipSpeed)) + " times its pace");

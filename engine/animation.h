@@ -41,6 +41,9 @@ struct AnimationState {
   float length = 0;  // seconds of clip time
   bool loop = false;
   float speed = 1;
+  // A flicker or flash: with the player's "reduce flashing" its tracks hold still (a loop at its
+  // start, a one-shot at its end) while its events keep their times.
+  bool flashing = false;
   std::vector<AnimationTrack> tracks;
   std::vector<AnimationEvent> events;  // by time
 };

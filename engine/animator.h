@@ -37,7 +37,7 @@ class Animator : public Component {
   const AnimationPlayer* player() const { return player_.get(); }
 
   // Advances transitions, clips and animation events by DT seconds of scaled time.
-  void advance(float dt);
+  void advance(float dt, bool calm = false);  // calm: the player asked for less flashing
   std::string stateName() const;  // "" without a controller
   void attached() override;
 

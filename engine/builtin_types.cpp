@@ -29,6 +29,7 @@ void registerBuiltinTypes(TypeRegistry& registry) {
           .field("volume", &SoundSource::volume)
           .field("loop", &SoundSource::loop)
           .field("playOnStart", &SoundSource::playOnStart)
+          .field("music", &SoundSource::music)
           .op("Play", &SoundSource::Play)
           .op("Stop", &SoundSource::Stop));
   add(ComponentClass<Camera>("Camera")

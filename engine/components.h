@@ -49,6 +49,8 @@ class SoundSource : public Component {
   float volume = 1;
   bool loop = false;
   bool playOnStart = false;
+  bool music = false;  // played at the music volume (so is every source of the music manager)
+  bool isMusic() const;
   void Play();  // restarts the clip from its start; traced as `play PATH CLIP`
   void Stop();
   bool isPlaying() const;

@@ -36,6 +36,21 @@ Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
   device_ = setup_.device ? setup_.device : ownDevice_.get();
   audio_ = setup_.audio ? setup_.audio : ownAudio_.get();
   random_.seed(setup_.seed ? *setup_.seed : clockSeed());
+  settings_ = PlayerSettings::read(*setup_.prefs);
+  applySettings();
+}
+
+void Engine::changeSetting(std::string_view key, int value, bool store) {
+  if (!settings_.set(key, value)) raise("no setting " + std::string(key));
+  int normal = *PlayerSettings::normalise(key, value);
+  if (store && (!prefs().hasKey(std::string(key)) || getPrefInt(std::string(key)) != normal))
+    setPrefInt(std::string(key), normal);
+  applySettings();
+}
+
+void Engine::applySettings() {
+  audio_->setMix(settings_.musicGain(), settings_.effectsGain());
+  device_->setFullscreen(settings_.fullscreen);
 }
 
 Engine::~Engine() { scene_.reset(); }
@@ -55,7 +70,22 @@ std::optional<std::string> Engine::readBuildList() {
         return file.string() + ": scene entries are file names inside the scenes folder";
       list.push_back(entry.get<std::string>());
     }
+    // The stages in the order the player meets them, by build index: the numbers the player
+    // sees (`play --stage N`, the stage select) and the scenes a saved game continues in.
+    std::vector<int> stages;
+    if (j.contains("stages")) {
+      const auto& entries = j["stages"];
+      if (!entries.is_array()) return file.string() + ": \"stages\" is a list of build indexes";
+      for (auto& entry : entries) {
+        bool fits = entry.is_number_integer() && entry.get<long long>() > (stages.empty() ? 0 : stages.back()) &&
+                    entry.get<long long>() < static_cast<long long>(list.size());
+        if (!fits)
+          return file.string() + ": \"stages\" lists build indexes of the scene list, each after the one before";
+        stages.push_back(static_cast<int>(entry.get<long long>()));
+      }
+    }
     buildList_ = std::move(list);
+    stageScenes_ = std::move(stages);
   } catch (const std::exception& e) {
     return std::string(e.what());
   }
@@ -146,10 +176,11 @@ void Engine::frame(double realSeconds) {
             if (e.loadPending()) return;
             if (!a->enabled() || !a->gameObject().activeInHierarchy()) continue;
             // A pause panel's own animation plays in real time.
+            const bool calm = e.settings_.reduceFlashing;
             if (!paused)
-              a->advance(static_cast<float>(e.delta_));
+              a->advance(static_cast<float>(e.delta_), calm);
             else if (e.runsNow(a->gameObject()))
-              a->advance(static_cast<float>(e.realDelta_));
+              a->advance(static_cast<float>(e.realDelta_), calm);
           }
         },
         +[](Engine& e, Scene&) { e.followCameras(); },

@@ -20,6 +20,7 @@
 #include "engine/math.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/settings.h"
 #include "engine/view.h"
 
 namespace sw {
@@ -62,6 +63,8 @@ class Engine {
   std::optional<std::string> readBuildList();  // error text on failure
   const std::vector<std::string>& buildList() const { return buildList_; }
   void setBuildList(std::vector<std::string> files) { buildList_ = std::move(files); }
+  // The build indexes of the stages, in play order (build.json's "stages"; may be empty).
+  const std::vector<int>& stageScenes() const { return stageScenes_; }
   // Loads at once; returns the load error, if any (the old scene then keeps running).
   std::optional<std::string> loadSceneNow(int buildIndex);
   // Loads a scene built in memory (tests and benchmarks).
@@ -144,6 +147,12 @@ class Engine {
   void setListenerVolume(float volume);
   AudioBackend& audio() const { return *audio_; }
 
+  // The player's settings (engine/settings.h): read at start, applied to the sound and the
+  // window at once. With STORE they are also written to the preference file (traced as `pref`);
+  // without, they only take effect for now (a slider being dragged). Unknown keys are errors.
+  const PlayerSettings& settings() const { return settings_; }
+  void changeSetting(std::string_view key, int value, bool store = true);
+
   Device& device() const { return *device_; }
   void setResolution(int width, int height, bool fullscreen);
   void keepScreenOn();
@@ -172,6 +181,7 @@ class Engine {
   void runExtensions();
   void followCameras();
   void endScene();
+  void applySettings();
 
   EngineSetup setup_;
   std::unique_ptr<Device> ownDevice_;
@@ -180,6 +190,7 @@ class Engine {
   AudioBackend* audio_;
 
   std::vector<std::string> buildList_;
+  std::vector<int> stageScenes_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;
   int sceneSerial_ = 0;
@@ -196,6 +207,7 @@ class Engine {
   std::vector<ContactEvent> contactEvents_;
   float timeScale_ = 1;
   float listenerVolume_ = 1;
+  PlayerSettings settings_;
   bool quitRequested_ = false;
   bool muted_ = false;
   bool focusLost_ = false;

@@ -2,6 +2,8 @@
 // The base of every game script. Scripts see the engine only through this class and the
 // components of their objects.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/components.h"
@@ -12,6 +14,7 @@
 namespace sw {
 
 class PreferenceStore;
+struct PlayerSettings;
 
 class Script : public Component {
  public:
@@ -60,6 +63,7 @@ class Script : public Component {
   // Scenes.
   void loadScene(int buildIndex);
   int currentSceneIndex() const;
+  const std::vector<int>& stageScenes() const;  // the stages' build indexes, in play order
 
   // Services.
   void log(const std::string& line) const;
@@ -72,6 +76,12 @@ class Script : public Component {
   Vec3 pointerWorldPosition() const;
   bool keyPressed(const std::string& key) const;  // went down this frame
   bool keyHeld(const std::string& key) const;
+  bool pointerHeld() const;  // the pointer (finger, mouse button) is down
+
+  // The player's settings (engine/settings.h). With STORE the change is also kept in the
+  // preference file; without, it only takes effect for now.
+  const PlayerSettings& playerSettings() const;
+  void changeSetting(std::string_view key, int value, bool store = true) const;
 
   // The machine.
   void keepScreenOn() const;

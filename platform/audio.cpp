@@ -118,7 +118,7 @@ void MixerAudio::play(SoundSource& source) {
   Mix_HaltChannel(channel);  // a source plays one clip at a time, from its start
   Mix_Chunk* chunk = clip(source.clip.name);
   if (!chunk) return;
-  Mix_Volume(channel, mixerVolume(source.volume));
+  Mix_Volume(channel, mixerVolume(source.volume * gainOf(source)));
   looping_[channel] = source.loop;
   Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
 }
@@ -137,15 +137,22 @@ bool MixerAudio::isPlaying(const SoundSource& source) const {
 void MixerAudio::setSourceVolume(SoundSource& source) {
   if (!open_) return;
   if (auto it = channels_.find(source.id); it != channels_.end())
-    Mix_Volume(it->second, mixerVolume(source.volume));
+    Mix_Volume(it->second, mixerVolume(source.volume * gainOf(source)));
 }
 
 void MixerAudio::refreshVolumes(const std::vector<SoundSource*>& sources) {
   if (!open_) return;
   for (const SoundSource* source : sources)
     if (auto it = channels_.find(source->id); it != channels_.end())
-      Mix_Volume(it->second, mixerVolume(source->volume));
+      Mix_Volume(it->second, mixerVolume(source->volume * gainOf(*source)));
 }
+
+void MixerAudio::setMix(float music, float effects) {
+  musicGain_ = music;
+  effectsGain_ = effects;  // the window passes the volumes on every frame (refreshVolumes)
+}
+
+float MixerAudio::gainOf(const SoundSource& source) const { return source.isMusic() ? musicGain_ : effectsGain_; }
 
 void MixerAudio::setListenerVolume(float volume) {
   if (!open_) return;

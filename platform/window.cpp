@@ -161,9 +161,18 @@ void GameWindow::refreshScale() {
   frame_->setOutputScale(layout::fit({w, h}).scale);
 }
 
-void GameWindow::toggleFullscreen() {
+// F11 changes the player's setting, so the next start opens the same way.
+void GameWindow::toggleFullscreen(Engine& engine) {
   bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  engine.changeSetting(setting_keys::kFullscreen, full ? 0 : 1);
+}
+
+void GameWindow::followFullscreenSetting(const DesktopDevice& device) {
+  if (device.fullscreenRequests() == fullscreenRequestsSeen_) return;
+  fullscreenRequestsSeen_ = device.fullscreenRequests();
+  bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (full == device.wantsFullscreen()) return;
+  SDL_SetWindowFullscreen(window_.get(), device.wantsFullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   refreshScale();
 }
 
@@ -173,7 +182,9 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
   double clock = 0;
   while (running_ && !engine.quitRequested() && !device.quitAsked()) {
     SDL_Event event;
-    if (!visible_ && SDL_WaitEventTimeout(&event, kHiddenWaitMs)) handle(engine, event);
+    // Hidden, or paused behind another window: nothing moves, so wait for the next event.
+    bool idle = !visible_ || !engine.focused();
+    if (idle && SDL_WaitEventTimeout(&event, kHiddenWaitMs)) handle(engine, event);
     while (SDL_PollEvent(&event)) handle(engine, event);
     if (!running_) break;
     Uint64 now = SDL_GetPerformanceCounter();
@@ -181,6 +192,7 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
     last = now;
     clock += elapsed;
     engine.frame(clampFrameSeconds(elapsed));
+    followFullscreenSetting(device);
     if (audio && engine.scene()) audio->refreshVolumes(engine.scene()->soundSources());
     device.reapChildren();
     updateTextInput(engine);
@@ -202,6 +214,9 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshScale();
+      // A player who turns to another window finds the game paused on coming back.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocused(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocused(true);
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
         visible_ = false;
       if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -282,7 +297,7 @@ bool GameWindow::advertTakes(Engine& engine, const SDL_Event& event) {
 void GameWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool down) {
   SDL_Keycode code = key.keysym.sym;
   if (down && isFullscreenToggle(key)) {
-    if (!key.repeat) toggleFullscreen();
+    if (!key.repeat) toggleFullscreen(engine);
     return;
   }
   if (down && code == SDLK_BACKSPACE && composition_.empty()) {

@@ -64,7 +64,8 @@ class GameWindow {
   void handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool down);
   void pointer(Engine& engine, int x, int y);
   void updateTextInput(Engine& engine);
-  void toggleFullscreen();
+  void toggleFullscreen(Engine& engine);
+  void followFullscreenSetting(const DesktopDevice& device);
   void refreshScale();
 
   sdl::Subsystem video_;
@@ -74,6 +75,7 @@ class GameWindow {
   std::string rendererName_;
   bool running_ = true;
   bool visible_ = true;
+  int fullscreenRequestsSeen_ = 0;
   Slider* dragging_ = nullptr;
   int dragScene_ = -1;  // the scene the dragged slider belongs to
   std::string composition_;
