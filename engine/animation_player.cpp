@@ -249,7 +249,8 @@ void AnimationPlayer::advance(Animator& animator, float dt, bool calm) {
   elapsed_ += static_cast<double>(dt) * state.speed;
   const bool ended = !state.loop && elapsed_ >= state.length;
   if (!settled_) {
-    double clipTime = state.loop ? std::fmod(elapsed_, state.length) : std::min<double>(elapsed_, state.length);
+    double clipTime =
+        state.loop ? std::fmod(elapsed_, state.length) : std::min<double>(elapsed_, state.length);
     if (calm && state.flashing) clipTime = state.loop ? 0.0 : state.length;
     applyTracks(clipTime);
   }

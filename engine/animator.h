@@ -38,7 +38,7 @@ class Animator : public Component {
 
   // Advances transitions, clips and animation events by DT seconds of scaled time.
   void advance(float dt, bool calm = false);  // calm: the player asked for less flashing
-  std::string stateName() const;  // "" without a controller
+  std::string stateName() const;              // "" without a controller
   void attached() override;
 
  private:

@@ -77,10 +77,12 @@ std::optional<std::string> Engine::readBuildList() {
       const auto& entries = j["stages"];
       if (!entries.is_array()) return file.string() + ": \"stages\" is a list of build indexes";
       for (auto& entry : entries) {
-        bool fits = entry.is_number_integer() && entry.get<long long>() > (stages.empty() ? 0 : stages.back()) &&
+        bool fits = entry.is_number_integer() &&
+                    entry.get<long long>() > (stages.empty() ? 0 : stages.back()) &&
                     entry.get<long long>() < static_cast<long long>(list.size());
         if (!fits)
-          return file.string() + ": \"stages\" lists build indexes of the scene list, each after the one before";
+          return file.string() +
+                 ": \"stages\" lists build indexes of the scene list, each after the one before";
         stages.push_back(static_cast<int>(entry.get<long long>()));
       }
     }

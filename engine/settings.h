@@ -11,13 +11,13 @@ namespace sw {
 class PreferenceStore;
 
 namespace setting_keys {
-inline constexpr std::string_view kMusicVolume = "Setting_Music_Volume";      // percent, 0..100
-inline constexpr std::string_view kEffectsVolume = "Setting_Effects_Volume";  // percent, 0..100
-inline constexpr std::string_view kMute = "Setting_Mute";                     // 0 or 1
-inline constexpr std::string_view kFullscreen = "Setting_Fullscreen";         // 0 or 1
-inline constexpr std::string_view kTextSize = "Setting_Text_Size";            // a percent of kTextSizes
+inline constexpr std::string_view kMusicVolume = "Setting_Music_Volume";        // percent, 0..100
+inline constexpr std::string_view kEffectsVolume = "Setting_Effects_Volume";    // percent, 0..100
+inline constexpr std::string_view kMute = "Setting_Mute";                       // 0 or 1
+inline constexpr std::string_view kFullscreen = "Setting_Fullscreen";           // 0 or 1
+inline constexpr std::string_view kTextSize = "Setting_Text_Size";              // a percent of kTextSizes
 inline constexpr std::string_view kReduceFlashing = "Setting_Reduce_Flashing";  // 0 or 1
-inline constexpr std::string_view kNoticeSeen = "Setting_Notice_Seen";        // 0 or 1
+inline constexpr std::string_view kNoticeSeen = "Setting_Notice_Seen";          // 0 or 1
 }  // namespace setting_keys
 
 // The text sizes the player chooses from, in percent of the size a scene gives a text.

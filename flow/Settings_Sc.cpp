@@ -43,7 +43,8 @@ void Settings_Sc::followSlider(Slider& slider, std::string_view key, int current
 
 void Settings_Sc::onUpdate() {
   followSlider(*Music_Slider, setting_keys::kMusicVolume, playerSettings().musicVolume, musicUnsaved_);
-  followSlider(*Effects_Slider, setting_keys::kEffectsVolume, playerSettings().effectsVolume, effectsUnsaved_);
+  followSlider(*Effects_Slider, setting_keys::kEffectsVolume, playerSettings().effectsVolume,
+               effectsUnsaved_);
   showLabels();  // F11 changes fullscreen from outside the window
   if (keyPressed(kBackKey)) is_Close();
 }

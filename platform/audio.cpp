@@ -152,7 +152,9 @@ void MixerAudio::setMix(float music, float effects) {
   effectsGain_ = effects;  // the window passes the volumes on every frame (refreshVolumes)
 }
 
-float MixerAudio::gainOf(const SoundSource& source) const { return source.isMusic() ? musicGain_ : effectsGain_; }
+float MixerAudio::gainOf(const SoundSource& source) const {
+  return source.isMusic() ? musicGain_ : effectsGain_;
+}
 
 void MixerAudio::setListenerVolume(float volume) {
   if (!open_) return;

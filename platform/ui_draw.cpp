@@ -152,8 +152,9 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
     if (underline) fill({x + textW, y + h - 2, visible, 2}, color);
     textW += visible;
   };
-  const Sized* whole =
-      field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize * textScale_, 0, Align::Left);
+  const Sized* whole = field.text().empty() ? nullptr
+                                            : textTexture(field.text() + composing,
+                                                          field.fontSize * textScale_, 0, Align::Left);
   if (whole && float(whole->width) / scale_ > inner) {
     // Too long: draw the tail of the committed text, then the composition.
     place(field.text() + composing, field.color, false);
