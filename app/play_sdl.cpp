@@ -37,7 +37,10 @@ int playInWindow(const PlayOptions& options) {
   auto prefs = path.empty() ? makeMemoryPreferences() : openPreferenceFile(path, printLog);
   auto log = [](const std::string& line) { printLog(line, false); };
   DesktopDevice device(log);
-  WindowOptions windowOptions{{options.windowWidth, options.windowHeight}, options.fullscreen};
+  // The command line decides for this run; otherwise the window opens as the player last chose.
+  const bool sizeGiven = options.fullscreen || options.windowWidth > 0;
+  const bool fullscreen = sizeGiven ? options.fullscreen : PlayerSettings::read(*prefs).fullscreen;
+  WindowOptions windowOptions{{options.windowWidth, options.windowHeight}, fullscreen};
   if (options.renderer == "software") windowOptions.renderer = RendererChoice::Software;
   if (options.renderer == "accelerated") windowOptions.renderer = RendererChoice::Accelerated;
   if (windowOptions.renderer == RendererChoice::Auto) windowOptions.renderer = chooseRenderer();
@@ -60,12 +63,18 @@ int playInWindow(const PlayOptions& options) {
     if (printsLogLine(line, isError, verbose)) printLog(line, isError);
   };
   Engine engine(setup);
-  ads::AdService::of(engine).setPresenter(&advert);  // before the first scene asks for adverts
+  if (sizeGiven) device.setFullscreen(options.fullscreen);  // over the stored setting, not stored
+  ads::AdService::of(engine).setPresenter(&advert);         // before the first scene asks for adverts
   if (auto problem = engine.readBuildList()) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
-  if (auto problem = engine.loadSceneNow(options.stage)) {
+  auto start = sceneForStage(options.stage, engine.stageScenes());
+  if (auto* why = std::get_if<std::string>(&start)) {
+    std::cerr << "stairwell: " << *why << '\n';
+    return 1;
+  }
+  if (auto problem = engine.loadSceneNow(std::get<int>(start))) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
