@@ -50,6 +50,7 @@ int playInWindow(const PlayOptions& options) {
     return 1;
   }
   log("drawing with the " + window.rendererName() + " renderer");
+  window.setIcon((options.assetsDir / "icons" / "stairwell.svg").string());
   MixerAudio audio((options.assetsDir / "sounds").string(), log);
   AdvertBridge advert;  // made before the engine, so that it outlives the engine's service
   EngineSetup setup;

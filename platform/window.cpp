@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 #include "engine/components.h"
@@ -147,6 +149,15 @@ GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string
   frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts);
   refreshScale();
   SDL_StopTextInput();  // SDL starts it with the window; only a focused field wants it
+}
+
+void GameWindow::setIcon(const std::string& svgPath) {
+  constexpr int kIconPixels = 64;
+  SDL_RWops* in = SDL_RWFromFile(svgPath.c_str(), "rb");
+  if (!in) return;
+  sdl::Surface icon(IMG_LoadSizedSVG_RW(in, kIconPixels, kIconPixels));
+  SDL_RWclose(in);
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 GameWindow::~GameWindow() {

@@ -51,6 +51,8 @@ class GameWindow {
 
   // Runs frames until the window closes or the game quits.
   void run(Engine& engine, DesktopDevice& device, MixerAudio* audio);
+  // The window's icon, drawn from the game's SVG icon (nothing happens when it cannot be read).
+  void setIcon(const std::string& svgPath);
   // What to draw over the game and to give the pointer to while it holds the screen (null: none).
   void setOverlay(ScreenOverlay* overlay) { advert_ = overlay; }
 
