@@ -193,6 +193,10 @@ void Engine::frame(double realSeconds) {
     }
     performPendingLoad();
   }
+  if (const bool hold = paused(); hold != effectsPaused_) {
+    effectsPaused_ = hold;
+    audio_->pauseEffects(hold);
+  }
   if (onFrameEnd) onFrameEnd();
 }
 

@@ -211,6 +211,7 @@ class Engine {
   bool quitRequested_ = false;
   bool muted_ = false;
   bool focusLost_ = false;
+  bool effectsPaused_ = false;  // what the sound was last told
 
   Input input_;
   std::mt19937 random_;

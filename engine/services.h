@@ -38,6 +38,9 @@ class AudioBackend {
   virtual void setListenerVolume(float /*volume*/) {}
   // The player's volumes of music and of effects (0..1), under the listener volume.
   virtual void setMix(float /*music*/, float /*effects*/) {}
+  // The game is paused: effects hold where they are (music goes on); sounds started meanwhile
+  // (the pause window's own clicks) play.
+  virtual void pauseEffects(bool /*paused*/) {}
   // Whether a clip has a recipe; a missing one plays silence (the engine warns once).
   virtual bool hasClip(const std::string& name) const;
   // What is wrong with a clip's recipe ("no sound recipe NAME", or the recipe's own error with

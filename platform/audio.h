@@ -26,6 +26,7 @@ class MixerAudio : public SilentAudio {
   void setSourceVolume(SoundSource& source) override;
   void setListenerVolume(float volume) override;
   void setMix(float music, float effects) override;
+  void pauseEffects(bool paused) override;
   void stopAll() override;
   // Scripts change a source's volume field directly: the window passes it on every frame.
   void refreshVolumes(const std::vector<SoundSource*>& sources);
@@ -42,6 +43,7 @@ class MixerAudio : public SilentAudio {
   std::map<int, int> channels_;              // sound source id -> mixer channel
   std::vector<bool> held_;                   // by channel: a source of this scene holds it
   std::vector<bool> looping_;                // by channel: its last clip loops
+  std::vector<bool> music_;                  // by channel: its last clip is music
   int allocated_ = 0;
   float musicGain_ = 1, effectsGain_ = 1;
 };
