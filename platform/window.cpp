@@ -15,6 +15,8 @@ namespace {
 
 constexpr double kFrameCap = 1.0 / 60.0;
 constexpr Uint32 kHiddenWaitMs = 50;
+constexpr double kStillRedrawSeconds = 0.5;
+constexpr int kFramesAfterEvent = 3;
 
 bool startVideo() {
   // Only "keep the screen on" turns the screen saver off, as on a phone.
@@ -207,9 +209,12 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
     if (audio && engine.scene()) audio->refreshVolumes(engine.scene()->soundSources());
     device.reapChildren();
     updateTextInput(engine);
-    if (visible_) {
+    if (visible_ && !pictureStands(engine, clock)) {
       frame_->draw(engine, {composition_, clock, advert_ ? advert_->frame() : std::nullopt});
       SDL_RenderPresent(renderer_.get());
+      lastDraw_ = clock;
+      if (framesToDraw_ > 0) --framesToDraw_;
+      drawnScene_ = engine.sceneSerial();
     }
     double spent = double(SDL_GetPerformanceCounter() - now) / double(frequency);
     // Also with vsync: some drivers report it and still return at once.
@@ -217,7 +222,16 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
   }
 }
 
+// Paused, the game behind the pause window stands still and the window's own controls change
+// only on input: after an event a few frames are drawn, and besides that one twice a second.
+bool GameWindow::pictureStands(Engine& engine, double clock) const {
+  if (!engine.paused() || framesToDraw_ > 0 || drawnScene_ != engine.sceneSerial()) return false;
+  if (advert_ && advert_->frame()) return false;
+  return clock - lastDraw_ < kStillRedrawSeconds;
+}
+
 void GameWindow::handle(Engine& engine, const SDL_Event& event) {
+  framesToDraw_ = kFramesAfterEvent;
   if (advert_ && advert_->holdsScreen(engine) && advertTakes(engine, event)) return;
   switch (event.type) {
     case SDL_QUIT:

@@ -69,6 +69,7 @@ class GameWindow {
   void toggleFullscreen(Engine& engine);
   void followFullscreenSetting(const DesktopDevice& device);
   void refreshScale();
+  bool pictureStands(Engine& engine, double clock) const;
 
   sdl::Subsystem video_;
   sdl::Window window_;
@@ -78,6 +79,9 @@ class GameWindow {
   bool running_ = true;
   bool visible_ = true;
   int fullscreenRequestsSeen_ = 0;
+  int framesToDraw_ = 0;    // frames still to draw after the last event
+  double lastDraw_ = -1e9;  // on the loop's clock
+  int drawnScene_ = -1;     // the scene of the last frame drawn
   Slider* dragging_ = nullptr;
   int dragScene_ = -1;  // the scene the dragged slider belongs to
   std::string composition_;
