@@ -333,4 +333,27 @@ std::shared_ptr<const AnimationController> loadAnimationController(const std::fi
   return controller;
 }
 
+namespace {
+constexpr float kFlashSwing = 0.3f;    // of alpha, or of the mean of the colour channels
+constexpr float kFlashSeconds = 1.0f;  // there and back within this is a flash
+}  // namespace
+
+std::optional<std::string> unmarkedFlicker(const AnimationState& state) {
+  if (state.flashing) return std::nullopt;
+  for (const AnimationTrack& track : state.tracks) {
+    const bool alpha = track.property == TrackProperty::Alpha;
+    if (!alpha && track.property != TrackProperty::Color) continue;
+    auto level = [alpha](const AnimationKey& k) {
+      return alpha ? k.values[0] : (k.values[0] + k.values[1] + k.values[2]) / 3.f;
+    };
+    for (size_t i = 0; i + 2 < track.keys.size(); ++i) {
+      const float a = level(track.keys[i]), b = level(track.keys[i + 1]), c = level(track.keys[i + 2]);
+      const bool swings =
+          std::abs(b - a) > kFlashSwing && std::abs(c - b) > kFlashSwing && (b - a) * (c - b) < 0;
+      if (swings && track.keys[i + 2].time - track.keys[i].time < kFlashSeconds) return track.place;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace sw

@@ -48,6 +48,11 @@ struct AnimationState {
   std::vector<AnimationEvent> events;  // by time
 };
 
+// Whether an unmarked state flickers: a colour or alpha track that swings by more than a third
+// and back within a second (a flash the player's "reduce flashing" could not calm). The track's
+// place, or nothing.
+std::optional<std::string> unmarkedFlicker(const AnimationState& state);
+
 struct BoolCondition {
   std::string name;
   bool value = true;
