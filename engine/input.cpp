@@ -135,7 +135,7 @@ void Input::dispatch(Engine& engine, Scene& scene) {
     if (engine.loadPending()) return;
   }
   for (Pointer& p : pointers_) {
-    if (!p.down || !p.dragged || !p.dragged->activeInHierarchy()) continue;
+    if (!p.down || !p.dragged || !p.dragged->activeInHierarchy() || engine.paused()) continue;
     pointer_ = p.at;
     engine.forEachScript(*p.dragged, "drag", [](Script& s) { s.onDrag(); });
     if (engine.loadPending()) return;
@@ -143,7 +143,7 @@ void Input::dispatch(Engine& engine, Scene& scene) {
 }
 
 void Input::down(Engine& engine, Scene& scene, Pointer& p) {
-  if (Button* b = buttonAt(scene, p.at)) {
+  if (Button* b = buttonAt(scene, p.at); b && engine.runsNow(b->gameObject())) {
     b->pressed = true;
     p.pressedButton = b;
     fire(engine, *b, b->onPress, "onPress");
@@ -151,6 +151,7 @@ void Input::down(Engine& engine, Scene& scene, Pointer& p) {
   }
   focusInputField(scene);
   // World taps do not look for UI in the way: scripts that must, ask pointerOverUI().
+  if (engine.paused()) return;
   if (GameObject* o = objectAt(scene, engine.screenToWorld(p.at))) {
     p.dragged = o;
     engine.forEachScript(*o, "tap", [](Script& s) { s.onTap(); });
@@ -179,7 +180,8 @@ void Input::up(Engine& engine, Scene& scene, Pointer& p) {
     b->pressed = false;
     fire(engine, *b, b->onRelease, "onRelease");
     if (engine.loadPending()) return;
-    if (shown(*b) && buttonAt(scene, p.at) == b) fire(engine, *b, b->onClick, "onClick");
+    if (shown(*b) && buttonAt(scene, p.at) == b && engine.runsNow(b->gameObject()))
+      fire(engine, *b, b->onClick, "onClick");
     if (engine.loadPending()) return;
   }
   if (GameObject* o = p.dragged) {
@@ -191,7 +193,7 @@ void Input::up(Engine& engine, Scene& scene, Pointer& p) {
 void Input::keyDown(Engine& engine, Scene& scene, const std::string& name) {
   for (Rect* r : scene.rects()) {
     Button* b = r->gameObject().tryComponent<Button>();
-    if (!b || b->key != name || !shown(*b)) continue;
+    if (!b || b->key != name || !shown(*b) || !engine.runsNow(b->gameObject())) continue;
     b->pressed = true;
     keyButtons_[name] = b;
     fire(engine, *b, b->onPress, "onPress");
@@ -207,7 +209,7 @@ void Input::keyUp(Engine& engine, Scene&, const std::string& name) {
   b->pressed = false;
   fire(engine, *b, b->onRelease, "onRelease");
   if (engine.loadPending()) return;
-  if (shown(*b)) fire(engine, *b, b->onClick, "onClick");
+  if (shown(*b) && engine.runsNow(b->gameObject())) fire(engine, *b, b->onClick, "onClick");
 }
 
 GameObject* objectAt(Scene& scene, Vec3 world) {
