@@ -1,9 +1,10 @@
-// Loads the desktop front end module from the program's own folder.
+// Loads the desktop front end module from beside the program or from its installed folder.
 #include <dlfcn.h>
 
 #include <filesystem>
 
 #include "app/front_end.h"
+#include "app/install_paths.h"
 
 namespace sw {
 
@@ -11,10 +12,12 @@ namespace {
 
 constexpr const char* kModuleName = "libstairwell_front.so";
 
-std::filesystem::path programFolder() {
+// Beside the program (the build folder), else where `cmake --install` puts it.
+std::filesystem::path modulePath() {
+  const std::filesystem::path beside = programFolder() / kModuleName;
   std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : self.parent_path();
+  if (std::filesystem::is_regular_file(beside, ec)) return beside;
+  return moduleFolderInstalled() / kModuleName;
 }
 
 }  // namespace
@@ -24,7 +27,7 @@ const FrontEnd* frontEnd(std::string& error) {
   static std::string problem;
   if (loaded) return loaded;
   if (problem.empty()) {
-    const std::filesystem::path module = programFolder() / kModuleName;
+    const std::filesystem::path module = modulePath();
     // Kept loaded for the rest of the program: its code runs until the program ends.
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     auto entry =

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/checker.h"
+#include "app/install_paths.h"
 #include "app/play.h"
 #include "app/runner.h"
 #include "core/read_file.h"
@@ -42,6 +43,7 @@ std::filesystem::path assetsBeside(const std::filesystem::path& scenesDir) {
 
 int runMain(const std::vector<std::string>& args) {
   sw::RunOptions options;
+  options.scenesDir = sw::dataFolder() / "scenes";
   std::string script;
   bool assetsGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -93,7 +95,7 @@ int runMain(const std::vector<std::string>& args) {
 }
 
 int checkMain(const std::vector<std::string>& args) {
-  std::filesystem::path scenes = "scenes";
+  std::filesystem::path scenes = sw::dataFolder() / "scenes";
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--scenes" && i + 1 < args.size())
       scenes = args[++i];
@@ -105,6 +107,7 @@ int checkMain(const std::vector<std::string>& args) {
 
 int playMain(const std::vector<std::string>& args) {
   sw::PlayOptions options;
+  options.scenesDir = sw::dataFolder() / "scenes";
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--stage" && i + 1 < args.size()) {

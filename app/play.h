@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace sw {
 
 struct PlayOptions {
-  int stage = 0;                          // build index to start at
+  int stage = 0;                          // the stage number the player sees (1: the apartment); 0: the title
   int windowWidth = 0, windowHeight = 0;  // 0: fit the desktop
   bool fullscreen = false;
   std::string renderer;  // "software", "accelerated" or empty: chosen by the game
@@ -25,6 +27,16 @@ struct PlayOptions {
 // in the trace of `stairwell run`.
 inline bool printsLogLine(const std::string& line, bool isError, bool verbose) {
   return verbose || isError || line.rfind("warning: ", 0) == 0;
+}
+
+// The build index to start at for STAGE (PlayOptions::stage), given the build list's stages and
+// the number of its scenes; or the message that says why there is no such stage.
+inline std::variant<int, std::string> sceneForStage(int stage, const std::vector<int>& stages) {
+  if (stage == 0) return 0;
+  if (stage >= 1 && static_cast<size_t>(stage) <= stages.size())
+    return stages[static_cast<size_t>(stage) - 1];
+  if (stages.empty()) return "this build list names no stages (\"stages\" in build.json)";
+  return "no stage " + std::to_string(stage) + ": the stages are 1 to " + std::to_string(stages.size());
 }
 
 int playGame(const PlayOptions& options);

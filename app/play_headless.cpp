@@ -36,12 +36,17 @@ int playGame(const PlayOptions& options) {
     std::cerr << *error << '\n';
     return 1;
   }
-  session.begin(engine, options.stage, false);
-  if (auto error = engine.loadSceneNow(options.stage)) {
+  auto start = sceneForStage(options.stage, engine.stageScenes());
+  if (auto* why = std::get_if<std::string>(&start)) {
+    std::cerr << "stairwell: " << *why << '\n';
+    return 1;
+  }
+  session.begin(engine, std::get<int>(start), false);
+  if (auto error = engine.loadSceneNow(std::get<int>(start))) {
     std::cerr << *error << '\n';
     return 1;
   }
-  std::cout << "stairwell: no window in this build; ran scene " << options.stage
+  std::cout << "stairwell: no window in this build; ran scene " << std::get<int>(start)
             << " headless for 3 seconds\n";
   for (int i = 0; i < 180 && !engine.quitRequested(); ++i) engine.frame(1.0 / 60.0);
   session.finish();

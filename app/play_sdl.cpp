@@ -38,7 +38,10 @@ int playInWindow(const PlayOptions& options) {
   auto prefs = path.empty() ? makeMemoryPreferences() : openPreferenceFile(path, printLog);
   auto log = [](const std::string& line) { printLog(line, false); };
   DesktopDevice device(log);
-  WindowOptions windowOptions{{options.windowWidth, options.windowHeight}, options.fullscreen};
+  // The command line decides for this run; otherwise the window opens as the player last chose.
+  const bool sizeGiven = options.fullscreen || options.windowWidth > 0;
+  const bool fullscreen = sizeGiven ? options.fullscreen : PlayerSettings::read(*prefs).fullscreen;
+  WindowOptions windowOptions{{options.windowWidth, options.windowHeight}, fullscreen};
   if (options.renderer == "software") windowOptions.renderer = RendererChoice::Software;
   if (options.renderer == "accelerated") windowOptions.renderer = RendererChoice::Accelerated;
   if (windowOptions.renderer == RendererChoice::Auto) windowOptions.renderer = chooseRenderer();
@@ -48,6 +51,7 @@ int playInWindow(const PlayOptions& options) {
     return 1;
   }
   log("drawing with the " + window.rendererName() + " renderer");
+  window.setIcon((options.assetsDir / "icons" / "stairwell.svg").string());
   MixerAudio audio((options.assetsDir / "sounds").string(), log);
   AdvertBridge advert;  // made before the engine, so that it outlives the engine's service
   PlaySession session(options, error);
@@ -68,13 +72,19 @@ int playInWindow(const PlayOptions& options) {
     if (printsLogLine(line, isError, verbose)) printLog(line, isError);
   };
   Engine engine(setup);
-  ads::AdService::of(engine).setPresenter(&advert);  // before the first scene asks for adverts
+  if (sizeGiven) device.setFullscreen(options.fullscreen);  // over the stored setting, not stored
+  ads::AdService::of(engine).setPresenter(&advert);         // before the first scene asks for adverts
   if (auto problem = engine.readBuildList()) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
-  session.begin(engine, options.stage, true);
-  if (auto problem = engine.loadSceneNow(options.stage)) {
+  auto start = sceneForStage(options.stage, engine.stageScenes());
+  if (auto* why = std::get_if<std::string>(&start)) {
+    std::cerr << "stairwell: " << *why << '\n';
+    return 1;
+  }
+  session.begin(engine, std::get<int>(start), true);
+  if (auto problem = engine.loadSceneNow(std::get<int>(start))) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }

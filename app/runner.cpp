@@ -224,10 +224,10 @@ class Runner {
         pressAndRelease(
             args, [&](bool down) { engine_.input().padButton(*button, down); }, "pad BUTTON down|up");
       }
-    } else if (name == "focus") {
+    } else if (name == "menufocus") {
       need(0, 0);
       Button* focused = engine_.input().menuFocus().shownFocus(scene());
-      engine_.trace(std::string("focus = ") + (focused ? focused->gameObject().path() : "none"));
+      engine_.trace(std::string("menufocus = ") + (focused ? focused->gameObject().path() : "none"));
     } else if (name == "type") {
       need(2, 2);
       auto* field = object(args[1]).tryComponent<InputField>();

@@ -5,6 +5,7 @@
 #include "flow/sky_command.h"
 
 #include "app/front_end.h"
+#include "engine/engine.h"
 
 namespace sw {
 
@@ -20,11 +21,19 @@ std::optional<std::string> shotThroughFrontEnd(Engine& engine, const std::vector
 }
 #endif
 
+// `focus lost|gained`: the window loses or regains the keyboard focus.
+std::optional<std::string> focusCommand(Engine& engine, const std::vector<std::string>& args) {
+  if (args.size() != 1 || (args[0] != "lost" && args[0] != "gained")) return "usage: focus lost|gained";
+  engine.setFocused(args[0] == "gained");
+  return std::nullopt;
+}
+
 }  // namespace
 
 const std::map<std::string, RunnerCommand>& runnerCommands() {
   static const std::map<std::string, RunnerCommand> commands = {
     {"ad", ads::runAdCommand},
+    {"focus", focusCommand},
     {"sky", printSkyProperty},
 #if defined(STAIRWELL_FRONT_MODULE)
     {"shot", shotThroughFrontEnd},

@@ -170,13 +170,14 @@ AnimationEvent readEvent(const Json& j, const std::string& place) {
 }
 
 AnimationState readState(const Json& j, const std::string& place) {
-  onlyKeys(j, {"name", "length", "loop", "speed", "tracks", "events"}, place);
+  onlyKeys(j, {"name", "length", "loop", "speed", "flashing", "tracks", "events"}, place);
   AnimationState state;
   if (!j.contains("name")) throw ControllerError(place, "a state needs a \"name\"");
   state.name = text(j["name"], place + ", name");
   const std::string where = "state " + state.name;
   if (j.contains("loop")) state.loop = boolean(j["loop"], where + ", loop");
   if (j.contains("speed")) state.speed = nonNegative(j["speed"], where + ", speed");
+  if (j.contains("flashing")) state.flashing = boolean(j["flashing"], where + ", flashing");
   if (state.speed > kMaxClipSpeed)
     throw ControllerError(where + ", speed",
                           "at most " + std::to_string(int(kMaxClipSpeed)) + " times its pace");
@@ -330,6 +331,29 @@ std::shared_ptr<const AnimationController> loadAnimationController(const std::fi
   auto controller = parseAnimationController(root, path, error);
   if (controller) entry = {modified, size, controller};
   return controller;
+}
+
+namespace {
+constexpr float kFlashSwing = 0.3f;    // of alpha, or of the mean of the colour channels
+constexpr float kFlashSeconds = 1.0f;  // there and back within this is a flash
+}  // namespace
+
+std::optional<std::string> unmarkedFlicker(const AnimationState& state) {
+  if (state.flashing) return std::nullopt;
+  for (const AnimationTrack& track : state.tracks) {
+    const bool alpha = track.property == TrackProperty::Alpha;
+    if (!alpha && track.property != TrackProperty::Color) continue;
+    auto level = [alpha](const AnimationKey& k) {
+      return alpha ? k.values[0] : (k.values[0] + k.values[1] + k.values[2]) / 3.f;
+    };
+    for (size_t i = 0; i + 2 < track.keys.size(); ++i) {
+      const float a = level(track.keys[i]), b = level(track.keys[i + 1]), c = level(track.keys[i + 2]);
+      const bool swings =
+          std::abs(b - a) > kFlashSwing && std::abs(c - b) > kFlashSwing && (b - a) * (c - b) < 0;
+      if (swings && track.keys[i + 2].time - track.keys[i].time < kFlashSeconds) return track.place;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace sw

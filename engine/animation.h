@@ -41,9 +41,17 @@ struct AnimationState {
   float length = 0;  // seconds of clip time
   bool loop = false;
   float speed = 1;
+  // A flicker or flash: with the player's "reduce flashing" its tracks hold still (a loop at its
+  // start, a one-shot at its end) while its events keep their times.
+  bool flashing = false;
   std::vector<AnimationTrack> tracks;
   std::vector<AnimationEvent> events;  // by time
 };
+
+// Whether an unmarked state flickers: a colour or alpha track that swings by more than a third
+// and back within a second (a flash the player's "reduce flashing" could not calm). The track's
+// place, or nothing.
+std::optional<std::string> unmarkedFlicker(const AnimationState& state);
 
 struct BoolCondition {
   std::string name;

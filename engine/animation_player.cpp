@@ -241,15 +241,19 @@ void AnimationPlayer::enter(int state) {
   settled_ = false;
 }
 
-void AnimationPlayer::advance(Animator& animator, float dt) {
+void AnimationPlayer::advance(Animator& animator, float dt, bool calm) {
   if (tracks_.empty()) bind(animator.gameObject());  // controllers set outside a scene file
   takeTransition(animator);
   const AnimationState& state = controller_->states[state_];
   const double from = elapsed_;
   elapsed_ += static_cast<double>(dt) * state.speed;
   const bool ended = !state.loop && elapsed_ >= state.length;
-  if (!settled_)
-    applyTracks(state.loop ? std::fmod(elapsed_, state.length) : std::min<double>(elapsed_, state.length));
+  if (!settled_) {
+    double clipTime =
+        state.loop ? std::fmod(elapsed_, state.length) : std::min<double>(elapsed_, state.length);
+    if (calm && state.flashing) clipTime = state.loop ? 0.0 : state.length;
+    applyTracks(clipTime);
+  }
   settled_ = ended;
   fireEvents(animator, from, elapsed_);
 }

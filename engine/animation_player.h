@@ -24,7 +24,8 @@ class AnimationPlayer {
   // Finds what the tracks and events name below OWNER; returns the problems ("" when none).
   std::string bind(GameObject& owner);
   // One frame: at most one transition, then DT seconds of clip time (tracks, then events).
-  void advance(Animator& animator, float dt);
+  // With CALM, flashing states hold their tracks still (AnimationState::flashing).
+  void advance(Animator& animator, float dt, bool calm = false);
 
   const std::string& stateName() const { return controller_->states[state_].name; }
   double stateTime() const { return elapsed_; }

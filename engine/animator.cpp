@@ -69,8 +69,8 @@ std::optional<std::string> Animator::setController(std::shared_ptr<const Animati
   return problems;
 }
 
-void Animator::advance(float dt) {
-  if (player_) player_->advance(*this, dt);
+void Animator::advance(float dt, bool calm) {
+  if (player_) player_->advance(*this, dt, calm);
 }
 
 std::string Animator::stateName() const { return player_ ? player_->stateName() : ""; }

@@ -37,8 +37,8 @@ class Animator : public Component {
   const AnimationPlayer* player() const { return player_.get(); }
 
   // Advances transitions, clips and animation events by DT seconds of scaled time.
-  void advance(float dt);
-  std::string stateName() const;  // "" without a controller
+  void advance(float dt, bool calm = false);  // calm: the player asked for less flashing
+  std::string stateName() const;              // "" without a controller
   void attached() override;
 
  private:

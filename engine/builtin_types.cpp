@@ -29,6 +29,7 @@ void registerBuiltinTypes(TypeRegistry& registry) {
           .field("volume", &SoundSource::volume)
           .field("loop", &SoundSource::loop)
           .field("playOnStart", &SoundSource::playOnStart)
+          .field("music", &SoundSource::music)
           .op("Play", &SoundSource::Play)
           .op("Stop", &SoundSource::Stop));
   add(ComponentClass<Camera>("Camera")
@@ -37,6 +38,7 @@ void registerBuiltinTypes(TypeRegistry& registry) {
           .field("followOffset", &Camera::followOffset)
           .field("rig", &Camera::rig));
   add(ComponentClass<Canvas>("Canvas"));
+  add(ComponentClass<PausePanel>("PausePanel").field("openOnFocusLoss", &PausePanel::openOnFocusLoss));
   add(ComponentClass<Rect>("Rect").field("pos", &Rect::pos).field("size", &Rect::size));
   add(ComponentClass<Image>("Image")
           .property<Sprite>("sprite", &Image::sprite, &Image::setSprite)

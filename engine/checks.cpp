@@ -1,8 +1,10 @@
 #include "engine/checks.h"
 
 #include <map>
+#include <set>
 
 #include "engine/animation.h"
+#include "engine/animation_player.h"
 #include "engine/animator.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -56,6 +58,21 @@ void checkScriptClips(CheckContext& context, const GameObject& object, const Com
 }
 
 // Sprites and clips must exist as assets, and every recipe a scene plays must be sound.
+// A flicker the player's "reduce flashing" cannot calm, once per controller.
+void checkFlashing(CheckContext& context) {
+  std::set<const AnimationController*> seen;
+  for (GameObject* o : context.scene().objects()) {
+    const Animator* animator = o->tryComponent<Animator>();
+    if (!animator || !animator->player() || !seen.insert(&animator->player()->controller()).second) continue;
+    for (const AnimationState& state : animator->player()->controller().states)
+      if (auto place = unmarkedFlicker(state))
+        context.problem({*o, "Animator", "controller"},
+                        animator->controllerPath() + ": " + *place +
+                            " flickers faster than once a second: mark the state \"flashing\" so that "
+                            "reduced flashing can calm it");
+  }
+}
+
 void checkAssets(CheckContext& context) {
   std::error_code ec;
   const auto& assets = context.engine().assetsDir();
@@ -72,6 +89,7 @@ void checkAssets(CheckContext& context) {
         context.problem({*o, "SoundSource", "clip"}, *problem);
     for (const auto& component : o->components()) checkScriptClips(context, *o, *component);
   }
+  checkFlashing(context);
 }
 
 // The class checks of RULE, object by object in scene order.

@@ -17,6 +17,7 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   GameObject& gameObject() const { return *owner_; }
+  bool attachedToObject() const { return owner_ != nullptr; }  // false only for a bare test instance
   Scene& scene() const;
   Engine& engine() const;
 

@@ -67,6 +67,11 @@ void SoundSource::Play() {
 }
 
 void SoundSource::Stop() { engine().audio().stop(*this); }
+// The stages' music manager is found by its tag (the game's scripts play through it).
+bool SoundSource::isMusic() const {
+  return music || (attachedToObject() && gameObject().tag() == "Bgm_Manager");
+}
+
 void SoundSource::applyVolume() { engine().audio().setSourceVolume(*this); }
 
 bool SoundSource::isPlaying() const { return engine().audio().isPlaying(*this); }

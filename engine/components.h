@@ -49,6 +49,8 @@ class SoundSource : public Component {
   float volume = 1;
   bool loop = false;
   bool playOnStart = false;
+  bool music = false;  // played at the music volume (so is every source of the music manager)
+  bool isMusic() const;
   void Play();  // restarts the clip from its start; traced as `play PATH CLIP`
   void Stop();
   bool isPlaying() const;
@@ -134,6 +136,14 @@ class Slider : public Component {
 class InputField : public TextBase {
  public:
   bool focused = false;
+};
+
+// A panel that stops the game while it is shown: no physics, scripts, routines, delayed calls or
+// animation outside it, no world taps, and only the buttons inside it answer. Scripts and
+// animators inside a shown panel go on (with no game time passing), so its controls work.
+class PausePanel : public Component {
+ public:
+  bool openOnFocusLoss = false;  // shown when the game's window loses the focus
 };
 
 // A call bound to a button or an animation event: `Script.op` on the target, with one argument.

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/animator.h"
+#include "engine/components.h"
 #include "engine/contacts.h"
 #include "engine/preferences.h"
 #include "engine/recorder.h"
@@ -38,6 +39,8 @@ Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
   reseed(setup_.seed ? *setup_.seed : clockSeed());
   input_.recordTo(setup_.recorder);
   input_.bindings().load(*setup_.prefs);
+  settings_ = PlayerSettings::read(*setup_.prefs);
+  applySettings();
 }
 
 std::filesystem::path Engine::saveRecording(std::string& why) {
@@ -64,6 +67,19 @@ void Engine::reseed(unsigned seed) {
   random_.seed(seed);
 }
 
+void Engine::changeSetting(std::string_view key, int value, bool store) {
+  if (!settings_.set(key, value)) raise("no setting " + std::string(key));
+  int normal = *PlayerSettings::normalise(key, value);
+  if (store && (!prefs().hasKey(std::string(key)) || getPrefInt(std::string(key)) != normal))
+    setPrefInt(std::string(key), normal);
+  applySettings();
+}
+
+void Engine::applySettings() {
+  audio_->setMix(settings_.musicGain(), settings_.effectsGain());
+  device_->setFullscreen(settings_.fullscreen);
+}
+
 Engine::~Engine() { scene_.reset(); }
 
 std::optional<std::string> Engine::readBuildList() {
@@ -81,7 +97,24 @@ std::optional<std::string> Engine::readBuildList() {
         return file.string() + ": scene entries are file names inside the scenes folder";
       list.push_back(entry.get<std::string>());
     }
+    // The stages in the order the player meets them, by build index: the numbers the player
+    // sees (`play --stage N`, the stage select) and the scenes a saved game continues in.
+    std::vector<int> stages;
+    if (j.contains("stages")) {
+      const auto& entries = j["stages"];
+      if (!entries.is_array()) return file.string() + ": \"stages\" is a list of build indexes";
+      for (auto& entry : entries) {
+        bool fits = entry.is_number_integer() &&
+                    entry.get<long long>() > (stages.empty() ? 0 : stages.back()) &&
+                    entry.get<long long>() < static_cast<long long>(list.size());
+        if (!fits)
+          return file.string() +
+                 ": \"stages\" lists build indexes of the scene list, each after the one before";
+        stages.push_back(static_cast<int>(entry.get<long long>()));
+      }
+    }
     buildList_ = std::move(list);
+    stageScenes_ = std::move(stages);
   } catch (const std::exception& e) {
     return std::string(e.what());
   }
@@ -144,7 +177,9 @@ void Engine::frame(double realSeconds) {
   ++frameCount_;
   realTime_ += realSeconds;
   if (!notice_.empty() && realTime_ >= noticeUntil_) notice_.clear();
-  delta_ = realSeconds * timeScale_;
+  // Paused, no game time passes: timers, routines and physics all wait.
+  delta_ = paused() ? 0 : realSeconds * timeScale_;
+  realDelta_ = realSeconds;
   scaledTime_ += delta_;
   input_.beginFrame();
   if (scene_) {
@@ -152,6 +187,7 @@ void Engine::frame(double realSeconds) {
     auto phases = {
         +[](Engine&, Scene& sc) { sc.runPendingStarts(); },
         +[](Engine& e, Scene&) {
+          if (e.paused()) return;
           e.fixedAccumulator_ += e.delta_;
           // However long the frame, at most so many steps: the rest of its time is let go, so a
           // huge frame time or time scale slows the game instead of stalling it.
@@ -165,11 +201,20 @@ void Engine::frame(double realSeconds) {
         +[](Engine& e, Scene& sc) { e.input_.dispatch(e, sc); },
         +[](Engine& e, Scene&) { e.runUpdates(); },
         +[](Engine& e, Scene&) { e.runExtensions(); },
-        +[](Engine& e, Scene& sc) { sc.scheduler().run(e.scaledTime_, e.frameCount_); },
         +[](Engine& e, Scene& sc) {
+          if (!e.paused()) sc.scheduler().run(e.scaledTime_, e.frameCount_);
+        },
+        +[](Engine& e, Scene& sc) {
+          const bool paused = e.paused();
           for (Animator* a : sc.animators()) {
             if (e.loadPending()) return;
-            if (a->enabled() && a->gameObject().activeInHierarchy()) a->advance(static_cast<float>(e.delta_));
+            if (!a->enabled() || !a->gameObject().activeInHierarchy()) continue;
+            // A pause panel's own animation plays in real time.
+            const bool calm = e.settings_.reduceFlashing;
+            if (!paused)
+              a->advance(static_cast<float>(e.delta_), calm);
+            else if (e.runsNow(a->gameObject()))
+              a->advance(static_cast<float>(e.realDelta_), calm);
           }
         },
         +[](Engine& e, Scene&) { e.followCameras(); },
@@ -179,6 +224,10 @@ void Engine::frame(double realSeconds) {
       phase(*this, s);
     }
     performPendingLoad();
+  }
+  if (const bool hold = paused(); hold != effectsPaused_) {
+    effectsPaused_ = hold;
+    audio_->pauseEffects(hold);
   }
   if (onFrameEnd) onFrameEnd();
 }
@@ -238,6 +287,7 @@ void Engine::runUpdates() {
   for (size_t i = 0; i < count && !loadPending(); ++i) {
     Script* script = s.scripts()[i];
     if (!script->enabled() || !script->gameObject().activeInHierarchy()) continue;
+    if (!runsNow(script->gameObject())) continue;
     s.ensureStarted(*script);
     guard(*script, "update", [script] { script->onUpdate(); });
   }
@@ -270,6 +320,18 @@ void Engine::followCameras() {
   if (!main || !rig || main == rig) return;
   Vec3 view = rig->gameObject().position();
   main->gameObject().setPosition({view.x, view.y, main->gameObject().position().z});
+}
+
+void Engine::setFocused(bool focused) {
+  if (focused == !focusLost_) return;
+  focusLost_ = !focused;
+  if (!focusLost_ || !scene_) return;
+  // Back with the focus, the player finds the game waiting behind its pause window.
+  for (PausePanel* panel : scene_->pausePanels()) {
+    GameObject& o = panel->gameObject();
+    if (panel->openOnFocusLoss && panel->enabled() && (!o.parent() || o.parent()->activeInHierarchy()))
+      o.SetActive(true);
+  }
 }
 
 void Engine::setTimeScale(float scale) {

@@ -20,6 +20,7 @@
 #include "engine/math.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "engine/settings.h"
 #include "engine/view.h"
 
 namespace sw {
@@ -64,6 +65,8 @@ class Engine {
   std::optional<std::string> readBuildList();  // error text on failure
   const std::vector<std::string>& buildList() const { return buildList_; }
   void setBuildList(std::vector<std::string> files) { buildList_ = std::move(files); }
+  // The build indexes of the stages, in play order (build.json's "stages"; may be empty).
+  const std::vector<int>& stageScenes() const { return stageScenes_; }
   // Loads at once; returns the load error, if any (the old scene then keeps running).
   std::optional<std::string> loadSceneNow(int buildIndex);
   // Loads a scene built in memory (tests and benchmarks).
@@ -85,6 +88,20 @@ class Engine {
   double realTime() const { return realTime_; }
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale);
+
+  // Pause: while a pause panel is shown (PausePanel) or the window has lost the focus, game time
+  // stands still: no physics, no delayed calls or routines, no scripts or animators but those
+  // inside a shown pause panel, no world taps.
+  bool paused() const { return focusLost_ || (scene_ && scene_->pausedByPanel()); }
+  // Whether OBJECT's scripts, animators and buttons go on now: always, unless the game is paused
+  // and OBJECT lies outside every shown pause panel (or the window has no focus at all).
+  bool runsNow(const GameObject& object) const {
+    if (!paused()) return true;
+    return !focusLost_ && scene_ && scene_->insideShownPausePanel(object);
+  }
+  // The window lost or regained the focus. Losing it shows the panels that open on it.
+  void setFocused(bool focused);
+  bool focused() const { return !focusLost_; }
 
   // Input, dispatched in the next frame.
   Input& input() { return input_; }
@@ -149,6 +166,12 @@ class Engine {
   void setListenerVolume(float volume);
   AudioBackend& audio() const { return *audio_; }
 
+  // The player's settings (engine/settings.h): read at start, applied to the sound and the
+  // window at once. With STORE they are also written to the preference file (traced as `pref`);
+  // without, they only take effect for now (a slider being dragged). Unknown keys are errors.
+  const PlayerSettings& settings() const { return settings_; }
+  void changeSetting(std::string_view key, int value, bool store = true);
+
   Device& device() const { return *device_; }
   void setResolution(int width, int height, bool fullscreen);
   void keepScreenOn();
@@ -177,6 +200,7 @@ class Engine {
   void runExtensions();
   void followCameras();
   void endScene();
+  void applySettings();
 
   EngineSetup setup_;
   std::unique_ptr<Device> ownDevice_;
@@ -185,12 +209,14 @@ class Engine {
   AudioBackend* audio_;
 
   std::vector<std::string> buildList_;
+  std::vector<int> stageScenes_;
   std::unique_ptr<Scene> scene_;
   std::optional<int> pendingLoad_;
   int sceneSerial_ = 0;
 
   int frameCount_ = 0;
   double delta_ = 0;
+  double realDelta_ = 0;
   double scaledTime_ = 0;
   double realTime_ = 0;
   double fixedAccumulator_ = 0;
@@ -200,10 +226,13 @@ class Engine {
   std::vector<ContactEvent> contactEvents_;
   float timeScale_ = 1;
   float listenerVolume_ = 1;
+  PlayerSettings settings_;
   bool quitRequested_ = false;
   bool muted_ = false;
   std::string notice_;
   double noticeUntil_ = 0;  // real time
+  bool focusLost_ = false;
+  bool effectsPaused_ = false;  // what the sound was last told
 
   Input input_;
   std::mt19937 random_;

@@ -59,7 +59,7 @@ void releaseButton(Engine& engine, Button& button) {
   button.pressed = false;
   fire(engine, button, button.onRelease, "onRelease");
   if (engine.loadPending()) return;
-  if (shown(button)) fire(engine, button, button.onClick, "onClick");
+  if (shown(button) && engine.runsNow(button.gameObject())) fire(engine, button, button.onClick, "onClick");
 }
 
 void Input::pointerMove(Vec2 screen, int id) {
@@ -181,7 +181,7 @@ void Input::dispatch(Engine& engine, Scene& scene) {
     if (engine.loadPending()) return;
   }
   for (Pointer& p : pointers_) {
-    if (!p.down || !p.dragged || !p.dragged->activeInHierarchy()) continue;
+    if (!p.down || !p.dragged || !p.dragged->activeInHierarchy() || engine.paused()) continue;
     pointer_ = p.at;
     engine.forEachScript(*p.dragged, "drag", [](Script& s) { s.onDrag(); });
     if (engine.loadPending()) return;
@@ -189,7 +189,7 @@ void Input::dispatch(Engine& engine, Scene& scene) {
 }
 
 void Input::down(Engine& engine, Scene& scene, Pointer& p, bool worldOnly) {
-  if (Button* b = worldOnly ? nullptr : buttonAt(scene, p.at)) {
+  if (Button* b = worldOnly ? nullptr : buttonAt(scene, p.at); b && engine.runsNow(b->gameObject())) {
     b->pressed = true;
     p.pressedButton = b;
     fire(engine, *b, b->onPress, "onPress");
@@ -197,6 +197,7 @@ void Input::down(Engine& engine, Scene& scene, Pointer& p, bool worldOnly) {
   }
   if (!worldOnly) focusInputField(scene);
   // World taps do not look for UI in the way: scripts that must, ask pointerOverUI().
+  if (engine.paused()) return;
   if (GameObject* o = objectAt(scene, engine.screenToWorld(p.at))) {
     p.dragged = o;
     engine.forEachScript(*o, "tap", [](Script& s) { s.onTap(); });
@@ -225,7 +226,8 @@ void Input::up(Engine& engine, Scene& scene, Pointer& p) {
     b->pressed = false;
     fire(engine, *b, b->onRelease, "onRelease");
     if (engine.loadPending()) return;
-    if (shown(*b) && buttonAt(scene, p.at) == b) fire(engine, *b, b->onClick, "onClick");
+    if (shown(*b) && buttonAt(scene, p.at) == b && engine.runsNow(b->gameObject()))
+      fire(engine, *b, b->onClick, "onClick");
     if (engine.loadPending()) return;
   }
   if (GameObject* o = p.dragged) {
@@ -237,7 +239,7 @@ void Input::up(Engine& engine, Scene& scene, Pointer& p) {
 void Input::keyDown(Engine& engine, Scene& scene, const std::string& name) {
   for (Rect* r : scene.rects()) {
     Button* b = r->gameObject().tryComponent<Button>();
-    if (!b || b->key != name || !shown(*b)) continue;
+    if (!b || b->key != name || !shown(*b) || !engine.runsNow(b->gameObject())) continue;
     b->pressed = true;
     keyButtons_[name] = b;
     fire(engine, *b, b->onPress, "onPress");
@@ -253,7 +255,7 @@ void Input::keyUp(Engine& engine, Scene&, const std::string& name) {
   b->pressed = false;
   fire(engine, *b, b->onRelease, "onRelease");
   if (engine.loadPending()) return;
-  if (shown(*b)) fire(engine, *b, b->onClick, "onClick");
+  if (shown(*b) && engine.runsNow(b->gameObject())) fire(engine, *b, b->onClick, "onClick");
 }
 
 void Input::physical(Engine& engine, Scene& scene, int id, bool down) {

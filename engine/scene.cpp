@@ -31,6 +31,7 @@ void Scene::index() {
   sounds_.clear();
   cameras_.clear();
   rects_.clear();
+  pausePanels_.clear();
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     o.order = static_cast<int>(objects_.size());
     objects_.push_back(&o);
@@ -41,11 +42,25 @@ void Scene::index() {
       if (auto* s = dynamic_cast<SoundSource*>(comp)) sounds_.push_back(s);
       if (auto* cam = dynamic_cast<Camera*>(comp)) cameras_.push_back(cam);
       if (auto* r = dynamic_cast<Rect*>(comp)) rects_.push_back(r);
+      if (auto* p = dynamic_cast<PausePanel*>(comp)) pausePanels_.push_back(p);
     }
     for (auto& child : o.children()) visit(*child);
   };
   for (auto& root : roots_) visit(*root);
   contacts_->rebuild(areas_);
+}
+
+bool Scene::pausedByPanel() const {
+  for (const PausePanel* p : pausePanels_)
+    if (p->enabled() && p->gameObject().activeInHierarchy()) return true;
+  return false;
+}
+
+bool Scene::insideShownPausePanel(const GameObject& object) const {
+  if (pausePanels_.empty() || !object.activeInHierarchy()) return false;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (const auto* p = o->tryComponent<PausePanel>(); p && p->enabled()) return true;
+  return false;
 }
 
 GameObject* Scene::findWithTag(const std::string& tag) const {

@@ -21,6 +21,7 @@ class SoundSource;
 class Camera;
 class Rect;
 class ContactWorld;
+class PausePanel;
 
 class Scene {
  public:
@@ -61,6 +62,10 @@ class Scene {
   const std::vector<SoundSource*>& soundSources() const { return sounds_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Rect*>& rects() const { return rects_; }
+  const std::vector<PausePanel*>& pausePanels() const { return pausePanels_; }
+  // Whether a pause panel is shown, and whether OBJECT lies inside a shown one (itself included).
+  bool pausedByPanel() const;
+  bool insideShownPausePanel(const GameObject& object) const;
   // The first active camera that is not a rig (with none, the live rig): the view that is drawn
   // and that turns screen points into world points.
   Camera* mainCamera() const;
@@ -95,6 +100,7 @@ class Scene {
   std::vector<SoundSource*> sounds_;
   std::vector<Camera*> cameras_;
   std::vector<Rect*> rects_;
+  std::vector<PausePanel*> pausePanels_;
   std::unique_ptr<ContactWorld> contacts_;
   Scheduler scheduler_;
   std::map<std::string, float> skyFloats_;

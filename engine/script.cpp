@@ -39,6 +39,12 @@ bool Script::pointerOverUI() const { return engine().pointerOverUI(); }
 Vec3 Script::pointerWorldPosition() const { return engine().screenToWorld(engine().input().pointer()); }
 bool Script::keyPressed(const std::string& key) const { return engine().input().keyPressed(key); }
 bool Script::keyHeld(const std::string& key) const { return engine().input().keyHeld(key); }
+const std::vector<int>& Script::stageScenes() const { return engine().stageScenes(); }
+bool Script::pointerHeld() const { return engine().input().pointerIsDown(); }
+const PlayerSettings& Script::playerSettings() const { return engine().settings(); }
+void Script::changeSetting(std::string_view key, int value, bool store) const {
+  engine().changeSetting(key, value, store);
+}
 
 void Script::keepScreenOn() const { engine().keepScreenOn(); }
 void Script::openLink(const std::string& address) const { engine().openLink(address); }

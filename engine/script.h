@@ -3,6 +3,8 @@
 // components of their objects.
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/components.h"
@@ -13,6 +15,7 @@
 namespace sw {
 
 class PreferenceStore;
+struct PlayerSettings;
 
 class Script : public Component {
  public:
@@ -64,6 +67,7 @@ class Script : public Component {
   // Scenes.
   void loadScene(int buildIndex);
   int currentSceneIndex() const;
+  const std::vector<int>& stageScenes() const;  // the stages' build indexes, in play order
 
   // Services.
   void log(const std::string& line) const;
@@ -76,6 +80,12 @@ class Script : public Component {
   Vec3 pointerWorldPosition() const;
   bool keyPressed(const std::string& key) const;  // went down this frame
   bool keyHeld(const std::string& key) const;
+  bool pointerHeld() const;  // the pointer (finger, mouse button) is down
+
+  // The player's settings (engine/settings.h). With STORE the change is also kept in the
+  // preference file; without, it only takes effect for now.
+  const PlayerSettings& playerSettings() const;
+  void changeSetting(std::string_view key, int value, bool store = true) const;
 
   // The machine.
   void keepScreenOn() const;

@@ -19,6 +19,8 @@ class Device {
   virtual int screenHeight() const { return kReferenceHeight; }
   virtual void setResolution(int /*width*/, int /*height*/, bool /*fullscreen*/) {}
   virtual void keepScreenOn() {}
+  // The player's fullscreen setting (the window follows it).
+  virtual void setFullscreen(bool /*fullscreen*/) {}
   virtual void quit() {}
   // Only checked http and https addresses arrive here (see isSafeLink).
   virtual void openLink(const std::string& /*address*/) {}
@@ -34,6 +36,11 @@ class AudioBackend {
   virtual bool isPlaying(const SoundSource& /*source*/) const { return false; }
   virtual void setSourceVolume(SoundSource& /*source*/) {}
   virtual void setListenerVolume(float /*volume*/) {}
+  // The player's volumes of music and of effects (0..1), under the listener volume.
+  virtual void setMix(float /*music*/, float /*effects*/) {}
+  // The game is paused: effects hold where they are (music goes on); sounds started meanwhile
+  // (the pause window's own clicks) play.
+  virtual void pauseEffects(bool /*paused*/) {}
   // Whether a clip has a recipe; a missing one plays silence (the engine warns once).
   virtual bool hasClip(const std::string& name) const;
   // What is wrong with a clip's recipe ("no sound recipe NAME", or the recipe's own error with

@@ -94,6 +94,10 @@ void checkBackButton(CheckContext& c, const GameObject& object, const Esc_Bt_Dow
 
 void checkOptions(CheckContext& c, const GameObject& object, const OPtion_Sccc& options) {
   c.requireSet({object, "OPtion_Sccc", "Sound_Off"}, options.Sound_Off);
+  // The window is the game's pause: without the panel the game plays on behind it.
+  if (!object.tryComponent<PausePanel>())
+    c.problem({object, "OPtion_Sccc"},
+              "the options window does not pause the game: give its object a PausePanel");
 }
 
 void checkTutorial(CheckContext& c, const GameObject& object, const tuto_Sc& tutorial) {

@@ -64,6 +64,7 @@ MixerAudio::MixerAudio(std::string recipesDir, std::function<void(const std::str
   allocated_ = Mix_AllocateChannels(kFirstChannels);
   held_.assign(allocated_, false);
   looping_.assign(allocated_, false);
+  music_.assign(allocated_, false);
 }
 
 MixerAudio::~MixerAudio() {
@@ -106,6 +107,7 @@ int MixerAudio::channelFor(const SoundSource& source) {
     allocated_ = Mix_AllocateChannels(std::max(allocated_ * 2, channel + 1));
     held_.resize(allocated_, false);
     looping_.resize(allocated_, false);
+    music_.resize(allocated_, false);
   }
   channels_[source.id] = channel;
   held_[channel] = true;
@@ -118,8 +120,9 @@ void MixerAudio::play(SoundSource& source) {
   Mix_HaltChannel(channel);  // a source plays one clip at a time, from its start
   Mix_Chunk* chunk = clip(source.clip.name);
   if (!chunk) return;
-  Mix_Volume(channel, mixerVolume(source.volume));
+  Mix_Volume(channel, mixerVolume(source.volume * gainOf(source)));
   looping_[channel] = source.loop;
+  music_[channel] = source.isMusic();
   Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0);
 }
 
@@ -137,14 +140,34 @@ bool MixerAudio::isPlaying(const SoundSource& source) const {
 void MixerAudio::setSourceVolume(SoundSource& source) {
   if (!open_) return;
   if (auto it = channels_.find(source.id); it != channels_.end())
-    Mix_Volume(it->second, mixerVolume(source.volume));
+    Mix_Volume(it->second, mixerVolume(source.volume * gainOf(source)));
 }
 
 void MixerAudio::refreshVolumes(const std::vector<SoundSource*>& sources) {
   if (!open_) return;
   for (const SoundSource* source : sources)
     if (auto it = channels_.find(source->id); it != channels_.end())
-      Mix_Volume(it->second, mixerVolume(source->volume));
+      Mix_Volume(it->second, mixerVolume(source->volume * gainOf(*source)));
+}
+
+void MixerAudio::setMix(float music, float effects) {
+  musicGain_ = music;
+  effectsGain_ = effects;  // the window passes the volumes on every frame (refreshVolumes)
+}
+
+float MixerAudio::gainOf(const SoundSource& source) const {
+  return source.isMusic() ? musicGain_ : effectsGain_;
+}
+
+void MixerAudio::pauseEffects(bool paused) {
+  if (!open_) return;
+  for (int channel = 0; channel < allocated_; ++channel) {
+    if (music_[channel]) continue;
+    if (paused)
+      Mix_Pause(channel);
+    else
+      Mix_Resume(channel);
+  }
 }
 
 void MixerAudio::setListenerVolume(float volume) {
@@ -162,6 +185,7 @@ void MixerAudio::stopAll() {
   channels_.clear();
   std::fill(held_.begin(), held_.end(), false);
   std::fill(looping_.begin(), looping_.end(), false);
+  std::fill(music_.begin(), music_.end(), false);
 }
 
 }  // namespace sw

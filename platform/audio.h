@@ -25,6 +25,8 @@ class MixerAudio : public SilentAudio {
   bool isPlaying(const SoundSource& source) const override;
   void setSourceVolume(SoundSource& source) override;
   void setListenerVolume(float volume) override;
+  void setMix(float music, float effects) override;
+  void pauseEffects(bool paused) override;
   void stopAll() override;
   // Scripts change a source's volume field directly: the window passes it on every frame.
   void refreshVolumes(const std::vector<SoundSource*>& sources);
@@ -32,6 +34,7 @@ class MixerAudio : public SilentAudio {
  private:
   Mix_Chunk* clip(const std::string& name);
   int channelFor(const SoundSource& source);
+  float gainOf(const SoundSource& source) const;  // the player's music or effects volume
 
   std::string recipesDir_;
   std::function<void(const std::string&)> log_;
@@ -40,7 +43,9 @@ class MixerAudio : public SilentAudio {
   std::map<int, int> channels_;              // sound source id -> mixer channel
   std::vector<bool> held_;                   // by channel: a source of this scene holds it
   std::vector<bool> looping_;                // by channel: its last clip loops
+  std::vector<bool> music_;                  // by channel: its last clip is music
   int allocated_ = 0;
+  float musicGain_ = 1, effectsGain_ = 1;
 };
 
 }  // namespace sw

@@ -26,6 +26,14 @@ class DesktopDevice : public Device {
   void quit() override { quitAsked_ = true; }
   bool quitAsked() const { return quitAsked_; }
   void openLink(const std::string& address) override;
+  // The fullscreen the player asked for, with a count of requests so that the window can tell
+  // a new one (also a request for what it already is) from one it has carried out.
+  void setFullscreen(bool fullscreen) override {
+    fullscreen_ = fullscreen;
+    ++fullscreenRequests_;
+  }
+  bool wantsFullscreen() const { return fullscreen_; }
+  int fullscreenRequests() const { return fullscreenRequests_; }
 
   // Collects finished link openers so that none lingers as a zombie.
   void reapChildren();
@@ -36,6 +44,8 @@ class DesktopDevice : public Device {
   std::vector<int> children_;
   bool keepOn_ = false;
   bool quitAsked_ = false;
+  bool fullscreen_ = false;
+  int fullscreenRequests_ = 0;
 };
 
 // Starts `xdg-open ADDRESS` without a shell; the address must pass isSafeLink. Returns the

@@ -204,6 +204,7 @@ void FrameRenderer::dropTextures() {
 }
 
 void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
+  textScale_ = engine.settings().textScale();
   int outputW = 0, outputH = 0;
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
   layout::Viewport view = layout::fit({outputW, outputH});
@@ -327,7 +328,7 @@ void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float
   const auto& mesh = object.component<TextMesh>();
   if (mesh.text().empty() || mesh.color.a <= 0) return;
   // A text mesh's size is in view pixels at the default zoom (100 pixels a unit).
-  float viewPixels = mesh.fontSize * pixelsPerUnit / 100.f * std::abs(object.lossyScale().y);
+  float viewPixels = mesh.fontSize * textScale_ * pixelsPerUnit / 100.f * std::abs(object.lossyScale().y);
   Align align = alignFrom(mesh.align);
   const Sized* text = textTexture(mesh.text(), viewPixels, 0, align);
   if (!text) return;

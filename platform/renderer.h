@@ -112,6 +112,7 @@ class FrameRenderer {
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   float scale_ = 1;
+  float textScale_ = 1;  // the player's text size, for this frame
   bool software_ = false;
   std::map<std::string, std::deque<SpriteVariant>, std::less<>> sprites_;  // deques: pictures stay put
   std::map<std::string, std::deque<TextVariant>, std::less<>> texts_;

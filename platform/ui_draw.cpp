@@ -17,6 +17,7 @@ namespace sw {
 namespace {
 
 using namespace ui_style;
+constexpr float kTextFitStep = 0.1f;  // of a text's own size, when a larger one overflows its box
 
 // The menu focus: a sodium-yellow ring just outside the button, with a dark edge inside it so
 // it reads on light and dark buttons alike.
@@ -114,7 +115,14 @@ void FrameRenderer::drawText(const TextBase& text, const Box& box) {
   if (text.text().empty() || text.color.a <= 0) return;
   Align align = alignFrom(text.align);
   float boxW = box.maxX - box.minX, boxH = box.maxY - box.minY;
-  const Sized* t = textTexture(text.text(), text.fontSize, boxW, align);
+  // Larger text for the player, but never past its box where the scene's own size fits: a
+  // long text steps back towards that size until it fits.
+  float size = text.fontSize * textScale_;
+  const Sized* t = textTexture(text.text(), size, boxW, align);
+  while (t && textScale_ > 1 && size > text.fontSize && float(t->height) / scale_ > boxH) {
+    size = std::max(text.fontSize, size - text.fontSize * kTextFitStep);
+    t = textTexture(text.text(), size, boxW, align);
+  }
   if (!t) return;
   float w = float(t->width) / scale_, h = float(t->height) / scale_;
   float x = align == Align::Left    ? box.minX
@@ -157,7 +165,7 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
   // One line, no wrapping: a text longer than the field shows its end, where the caret is.
   auto place = [&](const std::string& piece, Color color, bool underline) {
     if (piece.empty()) return;
-    const Sized* t = textTexture(piece, field.fontSize, 0, Align::Left);
+    const Sized* t = textTexture(piece, field.fontSize * textScale_, 0, Align::Left);
     if (!t) return;
     float w = float(t->width) / scale_, h = float(t->height) / scale_;
     float y = dst.y + (dst.h - h) * 0.5f;
@@ -170,8 +178,8 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
     textW += visible;
   };
   const Sized* whole =
-      field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize, 0, Align::Left);
-  TTF_Font* font = fontFor(field.fontSize);
+      field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize * textScale_, 0, Align::Left);
+  TTF_Font* font = fontFor(field.fontSize * textScale_);
   if (whole && font && float(whole->width) / scale_ > inner) {
     // Too long: draw the tail that fits of the committed text and the composition. Only the
     // tail is made a picture: the whole of a long text would be far wider than any picture.
@@ -183,7 +191,7 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
   }
   bool caretOn = std::fmod(extras.seconds, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
   if (field.focused && caretOn) {
-    float caretH = std::min(dst.h - 8, field.fontSize * 1.1f);
+    float caretH = std::min(dst.h - 8, field.fontSize * textScale_ * 1.1f);
     fill({x + textW + 1, dst.y + (dst.h - caretH) * 0.5f, 2, caretH}, field.color);
   }
 }

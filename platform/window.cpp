@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 
 #include "engine/components.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr double kFrameCap = 1.0 / 60.0;
 constexpr Uint32 kHiddenWaitMs = 50;
+constexpr double kStillRedrawSeconds = 0.5;
+constexpr int kFramesAfterEvent = 3;
 
 bool startVideo() {
   // Only "keep the screen on" turns the screen saver off, as on a phone.
@@ -139,6 +143,15 @@ GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string
   SDL_StopTextInput();  // SDL starts it with the window; only a focused field wants it
 }
 
+void GameWindow::setIcon(const std::string& svgPath) {
+  constexpr int kIconPixels = 64;
+  SDL_RWops* in = SDL_RWFromFile(svgPath.c_str(), "rb");
+  if (!in) return;
+  sdl::Surface icon(IMG_LoadSizedSVG_RW(in, kIconPixels, kIconPixels));
+  SDL_RWclose(in);
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
 GameWindow::~GameWindow() {
   frame_.reset();  // textures before the renderer, the renderer before the window
   renderer_.reset();
@@ -151,9 +164,18 @@ void GameWindow::refreshScale() {
   frame_->setOutputScale(layout::fit({w, h}).scale);
 }
 
-void GameWindow::toggleFullscreen() {
+// F11 changes the player's setting, so the next start opens the same way.
+void GameWindow::toggleFullscreen(Engine& engine) {
   bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  engine.changeSetting(setting_keys::kFullscreen, full ? 0 : 1);
+}
+
+void GameWindow::followFullscreenSetting(const DesktopDevice& device) {
+  if (device.fullscreenRequests() == fullscreenRequestsSeen_) return;
+  fullscreenRequestsSeen_ = device.fullscreenRequests();
+  bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (full == device.wantsFullscreen()) return;
+  SDL_SetWindowFullscreen(window_.get(), device.wantsFullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   refreshScale();
 }
 
@@ -163,7 +185,9 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
   double clock = 0;
   while (running_ && !engine.quitRequested() && !device.quitAsked()) {
     SDL_Event event;
-    if (!visible_ && SDL_WaitEventTimeout(&event, kHiddenWaitMs)) handle(engine, event);
+    // Hidden, or paused behind another window: nothing moves, so wait for the next event.
+    bool idle = !visible_ || !engine.focused();
+    if (idle && SDL_WaitEventTimeout(&event, kHiddenWaitMs)) handle(engine, event);
     while (SDL_PollEvent(&event)) handle(engine, event);
     if (!running_) break;
     Uint64 now = SDL_GetPerformanceCounter();
@@ -171,12 +195,16 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
     last = now;
     clock += elapsed;
     engine.frame(clampFrameSeconds(elapsed));
+    followFullscreenSetting(device);
     if (audio && engine.scene()) audio->refreshVolumes(engine.scene()->soundSources());
     device.reapChildren();
     updateTextInput(engine);
-    if (visible_) {
+    if (visible_ && !pictureStands(engine, clock)) {
       frame_->draw(engine, {composition_, clock, advert_ ? advert_->frame() : std::nullopt});
       SDL_RenderPresent(renderer_.get());
+      lastDraw_ = clock;
+      if (framesToDraw_ > 0) --framesToDraw_;
+      drawnScene_ = engine.sceneSerial();
     }
     double spent = double(SDL_GetPerformanceCounter() - now) / double(frequency);
     // Also with vsync: some drivers report it and still return at once.
@@ -184,7 +212,16 @@ void GameWindow::run(Engine& engine, DesktopDevice& device, MixerAudio* audio) {
   }
 }
 
+// Paused, the game behind the pause window stands still and the window's own controls change
+// only on input: after an event a few frames are drawn, and besides that one twice a second.
+bool GameWindow::pictureStands(Engine& engine, double clock) const {
+  if (!engine.paused() || framesToDraw_ > 0 || drawnScene_ != engine.sceneSerial()) return false;
+  if (advert_ && advert_->frame()) return false;
+  return clock - lastDraw_ < kStillRedrawSeconds;
+}
+
 void GameWindow::handle(Engine& engine, const SDL_Event& event) {
+  framesToDraw_ = kFramesAfterEvent;
   if (advert_ && advert_->holdsScreen(engine) && advertTakes(engine, event)) return;
   switch (event.type) {
     case SDL_QUIT:
@@ -192,6 +229,9 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshScale();
+      // A player who turns to another window finds the game paused on coming back.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocused(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocused(true);
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
         visible_ = false;
       if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -288,7 +328,7 @@ bool GameWindow::advertTakes(Engine& engine, const SDL_Event& event) {
 void GameWindow::handleKey(Engine& engine, const SDL_KeyboardEvent& key, bool down) {
   SDL_Keycode code = key.keysym.sym;
   if (down && isFullscreenToggle(key)) {
-    if (!key.repeat) toggleFullscreen();
+    if (!key.repeat) toggleFullscreen(engine);
     return;
   }
   if (down && code == SDLK_BACKSPACE && composition_.empty()) {

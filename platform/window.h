@@ -52,6 +52,8 @@ class GameWindow {
 
   // Runs frames until the window closes or the game quits.
   void run(Engine& engine, DesktopDevice& device, MixerAudio* audio);
+  // The window's icon, drawn from the game's SVG icon (nothing happens when it cannot be read).
+  void setIcon(const std::string& svgPath);
   // What to draw over the game and to give the pointer to while it holds the screen (null: none).
   void setOverlay(ScreenOverlay* overlay) { advert_ = overlay; }
 
@@ -66,8 +68,10 @@ class GameWindow {
   void handlePad(Engine& engine, const SDL_Event& event);
   void pointer(Engine& engine, int x, int y);
   void updateTextInput(Engine& engine);
-  void toggleFullscreen();
+  void toggleFullscreen(Engine& engine);
+  void followFullscreenSetting(const DesktopDevice& device);
   void refreshScale();
+  bool pictureStands(Engine& engine, double clock) const;
 
   sdl::Subsystem video_;
   sdl::Subsystem pads_;  // gamepads: play goes on without them when the subsystem cannot start
@@ -78,6 +82,10 @@ class GameWindow {
   std::string rendererName_;
   bool running_ = true;
   bool visible_ = true;
+  int fullscreenRequestsSeen_ = 0;
+  int framesToDraw_ = 0;    // frames still to draw after the last event
+  double lastDraw_ = -1e9;  // on the loop's clock
+  int drawnScene_ = -1;     // the scene of the last frame drawn
   Slider* dragging_ = nullptr;
   int dragScene_ = -1;  // the scene the dragged slider belongs to
   std::string composition_;

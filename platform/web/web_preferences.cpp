@@ -60,14 +60,15 @@ class WebPreferences final : public PreferenceStore {
   int32_t getInt(const std::string& key) const override { return store_->getInt(key); }
   bool hasKey(const std::string& key) const override { return store_->hasKey(key); }
   std::map<std::string, int32_t> entries() const override { return store_->entries(); }
-  void setInt(const std::string& key, int32_t value) override {
-    store_->setInt(key, value);
-    copyOut();
+  bool setInt(const std::string& key, int32_t value) override {
+    const bool inFile = store_->setInt(key, value);
+    return copyOut() && inFile;
   }
 
  private:
-  // The file as it stands goes to the page's storage, and any copy set aside since.
-  void copyOut() {
+  // The file as it stands goes to the page's storage, and any copy set aside since; false when
+  // the page's storage refused it.
+  bool copyOut() {
     for (int n = asideCount_ + 1; n <= kMaxAsideCopies; ++n) {
       auto copy = readWhole(kFolder / asideName(n));
       if (!copy) break;
@@ -76,12 +77,13 @@ class WebPreferences final : public PreferenceStore {
       asideCount_ = n;
     }
     auto text = readWhole(kFile);
-    if (!text || *text == written_) return;
+    if (!text || *text == written_) return true;
     if (!sw_page_storage_set(kWebPreferenceKey, text->c_str())) {
       if (log_) log_("cannot save preferences in the browser's storage (full or turned off)", true);
-      return;
+      return false;
     }
     written_ = *text;
+    return true;
   }
 
   LogSink log_;

@@ -528,3 +528,32 @@ TEST(AnimationAssets, StageCheckReportsBadAndMissingControllers) {
 
 }  // namespace
 }  // namespace sw
+
+namespace {
+
+// A flicker that reduced flashing cannot calm is reported; marked, slow, or one-way it is not.
+TEST(AnimationFlashing, AnUnmarkedQuickSwingIsAFlicker) {
+  auto state = [](std::vector<std::pair<float, float>> alphas, bool flashing) {
+    sw::AnimationState s;
+    s.flashing = flashing;
+    sw::AnimationTrack track;
+    track.property = sw::TrackProperty::Alpha;
+    track.place = "state Lamp, track 0";
+    for (auto [time, alpha] : alphas) {
+      sw::AnimationKey key;
+      key.time = time;
+      key.values[0] = alpha;
+      track.keys.push_back(key);
+    }
+    s.tracks.push_back(track);
+    return s;
+  };
+  EXPECT_EQ(sw::unmarkedFlicker(state({{0, 1}, {1.2f, 1}, {1.3f, 0.35f}, {1.45f, 1}}, false)),
+            "state Lamp, track 0");
+  EXPECT_FALSE(sw::unmarkedFlicker(state({{0, 1}, {1.3f, 0.35f}, {1.45f, 1}}, true))) << "marked";
+  EXPECT_FALSE(sw::unmarkedFlicker(state({{0, 1}, {0.6f, 0.2f}, {1.4f, 1}}, false))) << "a slow breath";
+  EXPECT_FALSE(sw::unmarkedFlicker(state({{0, 0}, {0.3f, 1}, {0.5f, 0.8f}}, false))) << "a small dip";
+  EXPECT_FALSE(sw::unmarkedFlicker(state({{0, 1}, {0.2f, 0}}, false))) << "a fade, one way";
+}
+
+}  // namespace

@@ -276,7 +276,7 @@ TEST(Controls, TheRunnerRefusesBadKeysAndGamepadCommandsWithTheReason) {
         Case{"pad axis leftx 2", "an axis value lies from -1 to 1: 2"},
         Case{"pad axis leftx nan", "an axis value lies from -1 to 1"},
         Case{"pad axis wheel 0", "no gamepad axis named wheel"},
-        Case{"pad axis leftx", "wrong number of arguments for pad"}, Case{"focus now", "wrong number"}}) {
+        Case{"pad axis leftx", "wrong number of arguments for pad"}, Case{"menufocus now", "wrong number"}}) {
     RunOptions options;
     options.scenesDir = dir;
     std::ostringstream out, err;

@@ -83,6 +83,34 @@ TEST(PlatformAudio, SceneEndStopsLoopsAndLetsOneShotsRingOut) {
   EXPECT_EQ(playing, 3);  // the sting is still sounding beside the new scene's two
 }
 
+// Paused, the effects hold (and go on from there afterwards) while the music plays on, and a
+// click of the pause window still sounds.
+TEST(PlatformAudio, PauseHoldsEffectsNotMusic) {
+  ScopedAudioDriver driver("dummy");
+  sw::MixerAudio audio(kRecipes, [](const std::string&) {});
+  if (!audio.deviceOpen()) GTEST_SKIP() << "no audio device here";
+  Source breath("monster_breath", true), music("music_title", true), click("ui_click");
+  music.s.music = true;
+  audio.play(breath.s);
+  audio.play(music.s);
+  // Channels whose clip sounds now, and those holding a clip paused.
+  auto count = [](bool pausedOnes) {
+    int n = 0;
+    for (int channel = 0; channel < 8; ++channel)
+      n += Mix_Playing(channel) != 0 && (Mix_Paused(channel) != 0) == pausedOnes;
+    return n;
+  };
+  audio.pauseEffects(true);
+  EXPECT_EQ(count(true), 1);   // the breath
+  EXPECT_EQ(count(false), 1);  // the music
+  audio.play(click.s);
+  EXPECT_EQ(count(false), 2);  // the music and the click
+  audio.pauseEffects(false);
+  EXPECT_EQ(count(false), 3);
+  EXPECT_EQ(count(true), 0);
+  audio.stopAll();
+}
+
 TEST(PlatformAudio, NoDeviceMeansSilenceAndOneLogLine) {
   ScopedAudioDriver driver("no_such_driver");
   std::vector<std::string> log;

@@ -261,3 +261,71 @@ TEST(PlatformWindow, OnlyInteractableSlidersFollowADrag) {
   EXPECT_NEAR(volume.value(), 95, 0.5);
   EXPECT_EQ(gauge.value(), 50);
 }
+
+namespace {
+
+const char* kPauseScene = R"({ "objects": [
+  { "name": "Marker", "active": false },
+  { "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+    { "name": "Walk", "components": [ { "type": "Rect", "size": [100, 100] }, { "type": "Button", "key": "right",
+        "onPress": [ { "target": "@Marker", "call": "GameObject.SetActive", "arg": true } ] } ] },
+    { "name": "Pause", "active": false, "components": [ { "type": "Rect", "size": [720, 1280] },
+        { "type": "PausePanel", "openOnFocusLoss": true } ] } ] } ] })";
+
+void pushWindowEvent(SDL_Window* window, Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  e.window.windowID = SDL_GetWindowID(window);
+  SDL_PushEvent(&e);
+}
+
+void pushKey(SDL_Keycode key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+// Turning to another window pauses the game behind its pause window, which is still there on
+// coming back and keeps the keys from the world; F11 is the player's fullscreen setting.
+TEST(PlatformWindow, LosingTheFocusPausesAndF11IsTheFullscreenSetting) {
+  WindowRig rig({360, 640});
+  if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
+  ASSERT_TRUE(rig.f.load(kPauseScene));
+  sw::Engine& engine = *rig.f.engine;
+  sw::GameObject& pause = *engine.scene()->findPath("UI/Pause")[0];
+  sw::GameObject& marker = *engine.scene()->findPath("Marker")[0];
+  bool pausedWithoutFocus = false, openAfterFocus = false, focusBack = false;
+  int frames = 0;
+  engine.onFrameEnd = [&] {
+    switch (++frames) {
+      case 1:
+        pushWindowEvent(rig.window->window(), SDL_WINDOWEVENT_FOCUS_LOST);
+        break;
+      case 3:
+        pausedWithoutFocus = engine.paused() && pause.activeSelf();
+        pushWindowEvent(rig.window->window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+      case 5:
+        focusBack = engine.focused();
+        openAfterFocus = engine.paused() && pause.activeSelf();
+        pushKey(SDLK_RIGHT, true);
+        pushKey(SDLK_RIGHT, false);
+        pushKey(SDLK_F11, true);
+        break;
+      case 8:
+        rig.device.quit();
+        break;
+    }
+  };
+  rig.window->run(engine, rig.device, nullptr);
+  EXPECT_TRUE(pausedWithoutFocus);
+  EXPECT_TRUE(focusBack);
+  EXPECT_TRUE(openAfterFocus);
+  EXPECT_FALSE(marker.activeSelf()) << "a key reached the world behind the pause window";
+  EXPECT_TRUE(engine.settings().fullscreen);
+  EXPECT_EQ(engine.getPrefInt("Setting_Fullscreen"), 1);
+}

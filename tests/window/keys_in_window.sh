@@ -16,13 +16,14 @@ fi
 work=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work
-"$binary" play --stage 3 --window 540x960 --verbose >"$work/out.txt" 2>&1 &
+"$binary" play --stage 1 --window 540x960 --verbose >"$work/out.txt" 2>&1 &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Stairwell$' | head -1)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 sleep 1.5
 press() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.3; }
+press Return           # the first start's notice: its button takes Enter
 press Return           # the tutorial's start button has the focus
 hold d 0.7             # to the table
 press e                # take the photo
