@@ -33,7 +33,7 @@ recorded_seconds() {
 }
 
 play() {  # NAME: plays the apartment in a window of the reference size, in the background
-  "$stairwell" play --stage 3 --window 720x1280 --renderer software \
+  "$stairwell" play --stage 1 --window 720x1280 --renderer software \
     --record "$work/$1.rec" --trace "$work/$1.play" 2>"$work/$1.err" &
   game=$!
   for _ in $(seq 100); do

@@ -144,16 +144,17 @@ async function main() {
     check(picture.colours > 40 && picture.lit > picture.samples * 0.02,
       `the title is drawn (${picture.colours} colours, ${picture.lit} of ${picture.samples} samples lit)`);
 
-    // 2. The stairwell was reached before (a record in the browser's storage): the title's
-    // start skips the prologue with its button and the fade goes to the apartment.
-    await page.evaluate((key) => localStorage.setItem(key, '{"Max_Stage":4,"Stage":4}\n'), PREFS);
+    // 2. The stairwell was reached before (a record in the browser's storage, the first-start
+    // notice seen): a new game starts the prologue, whose skip button and fade go to the
+    // apartment.
+    await page.evaluate((key) => localStorage.setItem(key, '{"Max_Stage":4,"Setting_Notice_Seen":1,"Stage":4}\n'), PREFS);
     await page.reload();
     await waitFor(page, 'the title again', () => window.StairwellPage && StairwellPage.frames > 5, 60000);
     const seeded = await state(page);
     check(seeded.prefs.Stage === 4 && seeded.prefs.Max_Stage === 4, 'reads the stored progress record');
-    await tapObject(page, fingers, 'UI/Menu/Start');
+    await tapObject(page, fingers, 'UI/Menu/NewGame');
     await waitFor(page, 'the prologue', () => StairwellPage.state().scene === 1);
-    check(true, 'a tap on 시작 starts the prologue');
+    check(true, 'a tap on 새 게임 starts the prologue');
     await tapObject(page, fingers, 'UI/Skip');
     await waitFor(page, 'the apartment', () => StairwellPage.state().scene === 3, 20000).catch(() => null);
     const apartment = await state(page);
@@ -253,7 +254,10 @@ async function main() {
       [localStorage.getItem(key + '.damaged-1'), localStorage.getItem(key + '.damaged-2')], PREFS);
     check(asides[0] === '{"Stage": 3,' && asides[1] === '[]', 'a second damaged record is kept beside the first');
 
-    // Links: the title's "다른 게임" opens the game's store page in a new tab.
+    // Links: the title's "다른 게임" opens the game's store page in a new tab (with no record, the
+    // first-start notice is in front of the title and is read first).
+    await tapObject(page, fingers, 'Notice/Ok');
+    await sleep(300);
     const opened = new Promise((resolve) => browser.once('targetcreated', (t) => resolve(t.url())));
     await tapObject(page, fingers, 'UI/Menu/MoreGames');
     const link = await Promise.race([opened, sleep(5000).then(() => '')]);
