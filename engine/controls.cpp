@@ -13,10 +13,11 @@ struct NamedKey {
   int code;
 };
 
-// HID usages (keyboard page) of the keys the game knows by name.
-constexpr int kKeyA = 4, kKey1 = 30, kKey0 = 39, kEnter = 40, kEscape = 41, kBackspace = 42, kTab = 43,
-              kSpace = 44, kF1 = 58, kRight = 79, kLeft = 80, kDown = 81, kUp = 82, kKeypadEnter = 88,
-              kKeypad1 = 89, kKeypad0 = 98, kAppBack = 270;
+// HID usages (keyboard page) of the keys the game knows by name. The digits run 1 … 9, 0 from
+// kKey1 and from kKeypad1.
+constexpr int kKeyA = 4, kKey1 = 30, kEnter = 40, kEscape = 41, kBackspace = 42, kTab = 43, kSpace = 44,
+              kF1 = 58, kRight = 79, kLeft = 80, kDown = 81, kUp = 82, kKeypadEnter = 88, kKeypad1 = 89,
+              kAppBack = 270;
 
 const std::vector<NamedKey>& namedKeys() {
   static const std::vector<NamedKey> all = [] {
