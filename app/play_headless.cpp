@@ -36,14 +36,9 @@ int playGame(const PlayOptions& options) {
     std::cerr << *error << '\n';
     return 1;
   }
-  auto start = sceneForStage(options.stage, engine.stageScenes());
+  auto start = session.start(engine, options.stage, false);
   if (auto* why = std::get_if<std::string>(&start)) {
     std::cerr << "stairwell: " << *why << '\n';
-    return 1;
-  }
-  session.begin(engine, std::get<int>(start), false);
-  if (auto error = engine.loadSceneNow(std::get<int>(start))) {
-    std::cerr << *error << '\n';
     return 1;
   }
   std::cout << "stairwell: no window in this build; ran scene " << std::get<int>(start)

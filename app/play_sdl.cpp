@@ -78,14 +78,9 @@ int playInWindow(const PlayOptions& options) {
     std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
-  auto start = sceneForStage(options.stage, engine.stageScenes());
+  auto start = session.start(engine, options.stage, true);
   if (auto* why = std::get_if<std::string>(&start)) {
     std::cerr << "stairwell: " << *why << '\n';
-    return 1;
-  }
-  session.begin(engine, std::get<int>(start), true);
-  if (auto problem = engine.loadSceneNow(std::get<int>(start))) {
-    std::cerr << "stairwell: " << *problem << '\n';
     return 1;
   }
   window.setOverlay(&advert);

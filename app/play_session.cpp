@@ -37,6 +37,14 @@ void PlaySession::begin(Engine& engine, int stage, bool simulatedAdverts) {
   recorder_.flush();
 }
 
+std::variant<int, std::string> PlaySession::start(Engine& engine, int playerStage, bool simulatedAdverts) {
+  auto scene = sceneForStage(playerStage, engine.stageScenes());
+  if (std::holds_alternative<std::string>(scene)) return scene;
+  begin(engine, std::get<int>(scene), simulatedAdverts);
+  if (auto problem = engine.loadSceneNow(std::get<int>(scene))) return *problem;
+  return scene;
+}
+
 void PlaySession::finish() {
   recorder_.flush();
   if (trace_) trace_->out.flush();

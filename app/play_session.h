@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "app/play.h"
 #include "engine/engine.h"
@@ -19,11 +20,15 @@ class PlaySession {
   PlaySession(const PlayOptions& options, std::string& error);
   // Puts the recorder and the trace into SETUP (before the engine is made).
   void prepare(EngineSetup& setup);
-  // The start of the recording; SIMULATED_ADVERTS when the service answers by itself.
-  void begin(Engine& engine, int stage, bool simulatedAdverts);
+  // Loads the scene of the stage the player asked for (the number the player sees; 0 is the
+  // title) with the recording starting there: the build index started, or what went wrong.
+  std::variant<int, std::string> start(Engine& engine, int playerStage, bool simulatedAdverts);
   void finish();
 
  private:
+  // The start of the recording; SIMULATED_ADVERTS when the service answers by itself.
+  void begin(Engine& engine, int stage, bool simulatedAdverts);
+
   class FileTrace : public TraceSink {
    public:
     void event(int frame, const std::string& line) override { out << frame << ' ' << line << '\n'; }
