@@ -1,5 +1,6 @@
 #include "flow/Settings_Sc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,22 @@ void Settings_Sc::followSlider(Slider& slider, std::string_view key, int current
     changeSetting(key, value);
     unsaved = false;
   }
+}
+
+void Settings_Sc::stepVolume(Slider& slider, std::string_view key, int current, int step) {
+  const int value = std::clamp(current + step, 0, 100);
+  slider.setValue(float(value));
+  changeSetting(key, value);
+}
+
+void Settings_Sc::is_Music_Step(int step) {
+  stepVolume(*Music_Slider, setting_keys::kMusicVolume, playerSettings().musicVolume, step);
+  musicUnsaved_ = false;
+}
+
+void Settings_Sc::is_Effects_Step(int step) {
+  stepVolume(*Effects_Slider, setting_keys::kEffectsVolume, playerSettings().effectsVolume, step);
+  effectsUnsaved_ = false;
 }
 
 void Settings_Sc::onUpdate() {
@@ -98,6 +115,8 @@ const Registration settingsRegistration = ComponentClass<Settings_Sc>("Settings_
                                               .op("is_Fullscreen", &Settings_Sc::is_Fullscreen)
                                               .op("is_Text_Size", &Settings_Sc::is_Text_Size)
                                               .op("is_Flashing", &Settings_Sc::is_Flashing)
-                                              .op("is_Close", &Settings_Sc::is_Close);
+                                              .op("is_Close", &Settings_Sc::is_Close)
+                                              .op("is_Music_Step", &Settings_Sc::is_Music_Step)
+                                              .op("is_Effects_Step", &Settings_Sc::is_Effects_Step);
 
 }  // namespace sw

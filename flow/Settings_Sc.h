@@ -26,10 +26,15 @@ class Settings_Sc : public Script {
   void is_Text_Size();   // the next text size, round
   void is_Flashing();    // switches reduced flashing
   void is_Close();
+  // The volumes a step at a time (the buttons beside the sliders, for keys and gamepads): STEP
+  // is added and the result kept within 0..100.
+  void is_Music_Step(int step);
+  void is_Effects_Step(int step);
 
  private:
   void followSlider(Slider& slider, std::string_view key, int current, bool& unsaved);
   void showLabels();
+  void stepVolume(Slider& slider, std::string_view key, int current, int step);
   bool musicUnsaved_ = false, effectsUnsaved_ = false;
 };
 
