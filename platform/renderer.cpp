@@ -109,10 +109,9 @@ constexpr int kTileSide = 64;
 // Whether a picture of this size is worth cutting into tiles: at least a few tiles each way.
 bool worthTiling(const SDL_Surface& s) { return s.w * s.h >= 16 * kTileSide * kTileSide; }
 
-template <typename Cover>
-std::vector<Cover> tileCovers(SDL_Surface& s, Cover clear, Cover solid, Cover mixed) {
+std::vector<TileCover> tileCovers(SDL_Surface& s) {
   const int across = (s.w + kTileSide - 1) / kTileSide, down = (s.h + kTileSide - 1) / kTileSide;
-  std::vector<Cover> covers(static_cast<size_t>(across) * down);
+  std::vector<TileCover> covers(static_cast<size_t>(across) * down);
   for (int ty = 0; ty < down; ++ty)
     for (int tx = 0; tx < across; ++tx) {
       bool anyClear = false, anySolid = false, anyPartial = false;
@@ -123,9 +122,9 @@ std::vector<Cover> tileCovers(SDL_Surface& s, Cover clear, Cover solid, Cover mi
           anySolid |= alpha == 0xFF;
           anyPartial |= alpha != 0 && alpha != 0xFF;
         }
-      covers[static_cast<size_t>(ty) * across + tx] = anyPartial || (anyClear && anySolid) ? mixed
-                                                      : anySolid                           ? solid
-                                                                                           : clear;
+      TileCover cover = anySolid ? TileCover::Solid : TileCover::Clear;
+      if (anyPartial || (anyClear && anySolid)) cover = TileCover::Mixed;
+      covers[static_cast<size_t>(ty) * across + tx] = cover;
     }
   return covers;
 }
@@ -365,7 +364,7 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
   if (!surface) return nullptr;
   entry.opaque = fullyOpaque(*surface);
   if (software_ && !entry.opaque && worthTiling(*surface)) {
-    entry.tiles = tileCovers(*surface, TileCover::Clear, TileCover::Solid, TileCover::Mixed);
+    entry.tiles = tileCovers(*surface);
     entry.tilesAcross = (surface->w + kTileSide - 1) / kTileSide;
   }
   entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));

@@ -33,6 +33,9 @@ struct DrawExtras {
 enum class Align { Left, Center, Right };
 Align alignFrom(const std::string& name);
 
+// How much of a tile of a picture covers what lies under it.
+enum class TileCover : unsigned char { Clear, Solid, Mixed };
+
 class FrameRenderer {
  public:
   // RENDERER must have its logical size set to the view (or be exactly 720 × 1280).
@@ -46,7 +49,6 @@ class FrameRenderer {
   size_t cachedTextures() const { return cachedSprites_ + cachedTexts_; }
 
  private:
-  enum class TileCover : unsigned char { Clear, Solid, Mixed };
   struct Sized {
     sdl::Texture texture;  // null: the sprite could not be drawn (placeholder)
     int width = 0, height = 0;
