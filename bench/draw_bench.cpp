@@ -87,6 +87,8 @@ void drawBusyFrame(benchmark::State& state, sw::layout::Size output) {
   sw::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SDL_RenderSetLogicalSize(renderer.get(), sw::layout::kViewWidth, sw::layout::kViewHeight);
   auto frame = std::make_unique<sw::FrameRenderer>(renderer.get(), *fonts);
+  SDL_Surface* target = surface.get();
+  frame->drawDirectlyInto([target] { return target; });  // as the game draws
   frame->setOutputScale(sw::layout::fit(output).scale);
   frame->draw(*busy.engine);  // rasterises every sprite and text once
   sw::test::AllocationScope allocations;
@@ -101,7 +103,9 @@ void drawBusyFrame(benchmark::State& state, sw::layout::Size output) {
 }
 
 // The stairwell as the player sees it at the start: one drawn frame, engine step included.
-void BM_DrawStairwellFrame(benchmark::State& state) {
+// BLENDED_BY_US: translucent pictures and fills blended by our own code on the target surface,
+// as the game draws; otherwise all by SDL's software renderer (the baseline).
+void BM_DrawStairwellFrame(benchmark::State& state, bool blendedByUs) {
   const fs::path source = fs::path(__FILE__).parent_path().parent_path();
   std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
   sw::EngineSetup setup;
@@ -120,6 +124,8 @@ void BM_DrawStairwellFrame(benchmark::State& state) {
   sw::sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   SDL_RenderSetLogicalSize(renderer.get(), sw::layout::kViewWidth, sw::layout::kViewHeight);
   auto frame = std::make_unique<sw::FrameRenderer>(renderer.get(), *fonts);
+  SDL_Surface* target = surface.get();
+  if (blendedByUs) frame->drawDirectlyInto([target] { return target; });
   for (int i = 0; i < 120; ++i) {  // the opening pop-up and fade are over
     engine.frame(1.0 / 60);
     frame->draw(engine);
@@ -141,7 +147,14 @@ void BM_Draw300SpritesLetterboxed1920x1080(benchmark::State& state) { drawBusyFr
 }  // namespace
 
 BENCHMARK(BM_Draw300SpritesWithUi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawStairwellFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, blended_by_us, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, blended_by_sdl, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Draw300SpritesLetterboxed1920x1080)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

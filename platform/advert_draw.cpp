@@ -59,7 +59,7 @@ void FrameRenderer::drawLabel(const std::string& text, float viewPixels, float c
                               Color color) {
   const Sized* t = textTexture(text, viewPixels, 0, Align::Center);
   if (!t) return;
-  float w = float(t->width) / scale_, h = float(t->height) / scale_;
+  float w = viewSize(t->width), h = viewSize(t->height);
   copy(*t, {centreX - w * 0.5f, centreY - h * 0.5f, w, h}, color);
 }
 

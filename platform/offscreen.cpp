@@ -45,6 +45,8 @@ std::variant<sdl::Surface, std::string> drawOffscreen(Engine& engine, layout::Si
   SDL_RenderSetLogicalSize(renderer.get(), layout::kViewWidth, layout::kViewHeight);
   {
     FrameRenderer frame(renderer.get(), *fonts);
+    SDL_Surface* target = surface.get();
+    frame.drawDirectlyInto([target] { return target; });
     frame.setOutputScale(layout::fit(output).scale);
     frame.draw(engine, extras);
     SDL_RenderPresent(renderer.get());

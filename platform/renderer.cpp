@@ -12,6 +12,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "platform/blend.h"
 #include "platform/draw_order.h"
 #include "platform/layout.h"
 #include "platform/sky.h"
@@ -105,6 +106,9 @@ bool fullyOpaque(SDL_Surface& s) {
 }
 
 constexpr int kTileSide = 64;
+// A translucent picture is kept as runs of one colour when its runs are long: at least this
+// many pixels a run on average.
+constexpr int kFlatRun = 12;
 
 // Whether a picture of this size is worth cutting into tiles: at least a few tiles each way.
 bool worthTiling(const SDL_Surface& s) { return s.w * s.h >= 16 * kTileSide * kTileSide; }
@@ -187,6 +191,12 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, FontSet& fonts) : renderer_
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void FrameRenderer::drawDirectlyInto(std::function<SDL_Surface*()> target) {
+  if (!software_) return;
+  directTarget_ = std::move(target);
+  dropTextures();  // the pictures made so far kept no pixels of their own
+}
+
 void FrameRenderer::setOutputScale(float scale) {
   if (!std::isfinite(scale) || scale <= 0) scale = 1;
   if (std::abs(scale - scale_) > 1e-3f) dropTextures();  // everything was rasterised for the old size
@@ -207,6 +217,13 @@ void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
   int outputW = 0, outputH = 0;
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
   layout::Viewport view = layout::fit({outputW, outputH});
+  if (directTarget_) {
+    SDL_RenderGetScale(renderer_, &directScaleX_, &directScaleY_);
+    // Where the renderer's own viewport lies: its top left corner rounded, its far edges cut.
+    const int x = static_cast<int>(std::lround(view.x)), y = static_cast<int>(std::lround(view.y));
+    directView_ = {x, y, static_cast<int>(view.x + view.width) - x,
+                   static_cast<int>(view.y + view.height) - y};
+  }
   if (view.x >= 0.5f || view.y >= 0.5f) {  // bars to paint black
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -331,7 +348,7 @@ void FrameRenderer::drawTextMesh(Engine& engine, const GameObject& object, float
   Align align = alignFrom(mesh.align);
   const Sized* text = textTexture(mesh.text(), viewPixels, 0, align);
   if (!text) return;
-  float w = float(text->width) / scale_, h = float(text->height) / scale_;
+  float w = viewSize(text->width), h = viewSize(text->height);
   Vec2 anchor = engine.worldToScreen(object.position());
   float x = align == Align::Left ? anchor.x : align == Align::Right ? anchor.x - w : anchor.x - w * 0.5f;
   copy(*text, {x, anchor.y - h * 0.5f, w, h}, mesh.color, -object.rotation());
@@ -344,7 +361,7 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
   if (found != sprites_.end())
     for (const SpriteVariant& v : found->second)
       if (v.width == w && v.height == h && v.flip == flip && v.angle == angle)
-        return v.picture.texture ? &v.picture : nullptr;
+        return v.picture.drawable() ? &v.picture : nullptr;
   if (cachedSprites_ >= kMaxCachedTextures) {
     sprites_.clear();
     cachedSprites_ = 0;
@@ -367,11 +384,8 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
     entry.tiles = tileCovers(*surface);
     entry.tilesAcross = (surface->w + kTileSide - 1) / kTileSide;
   }
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!entry.texture) return nullptr;
-  entry.width = surface->w;  // a turned picture is larger than the sprite
-  entry.height = surface->h;
-  return &entry;
+  keepPicture(entry, std::move(surface));
+  return entry.drawable() ? &entry : nullptr;
 }
 
 TTF_Font* FrameRenderer::fontFor(float viewPixels) {
@@ -387,7 +401,7 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
   if (found != texts_.end())
     for (const TextVariant& v : found->second)
       if (v.pixels == pixels && v.wrap == wrap && v.align == align)
-        return v.picture.texture ? &v.picture : nullptr;
+        return v.picture.drawable() ? &v.picture : nullptr;
   if (cachedTexts_ >= kMaxCachedTextures) {
     texts_.clear();
     cachedTexts_ = 0;
@@ -424,21 +438,20 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
     SDL_SetSurfaceBlendMode(rendered[i].get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(rendered[i].get(), nullptr, block.get(), &at);
   }
-  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.get()));
-  if (!entry.texture) return nullptr;
-  entry.width = width;
-  entry.height = height;
-  return &entry;
+  keepPicture(entry, std::move(block));
+  return entry.drawable() ? &entry : nullptr;
 }
 
 void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle,
                          const SDL_Rect* source) {
   if (color.a <= 0 || !onView(dst)) return;
+  if (picture.direct() && angle == 0 && blendDirectly(picture, dst, color, source)) return;
   if (!picture.tiles.empty() && angle == 0 && !source) {
     copyTiles(picture, dst, color);
     return;
   }
-  SDL_Texture* texture = picture.texture.get();
+  SDL_Texture* texture = textureOf(picture);
+  if (!texture) return;
   bool blend = !picture.opaque || color.a < 1 || angle != 0;
   SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
@@ -451,7 +464,8 @@ void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color
 }
 
 void FrameRenderer::copyTiles(const Sized& picture, const SDL_FRect& dst, Color color) {
-  SDL_Texture* texture = picture.texture.get();
+  SDL_Texture* texture = textureOf(picture);
+  if (!texture) return;
   SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
   SDL_SetTextureAlphaMod(texture, channel(color.a));
   // Tiles start on whole output pixels, a tenth of a pixel in, so that however the renderer
@@ -482,15 +496,163 @@ void FrameRenderer::copyTiles(const Sized& picture, const SDL_FRect& dst, Color 
   }
 }
 
+void FrameRenderer::keepPicture(Sized& entry, sdl::Surface surface) {
+  entry.width = surface->w;  // a turned picture is larger than the sprite
+  entry.height = surface->h;
+  if (directTarget_ && entry.opaque) {
+    // Copied row by row into the target, whatever its pixel format: the renderer would convert
+    // each pixel to a window's format on its way. Its texture is made only if ever needed.
+    entry.pixels = std::move(surface);
+    return;
+  }
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+  if (!entry.texture) return;
+  if (!directTarget_) return;
+  for (int y = 0; y < surface->h; ++y) pixels::premultiply(row(*surface, y), surface->w);
+  if (!keptAsRuns(*surface, entry)) entry.pixels = std::move(surface);
+}
+
+SDL_Texture* FrameRenderer::textureOf(const Sized& picture) {
+  if (!picture.texture && picture.opaque && picture.pixels)
+    picture.texture.reset(SDL_CreateTextureFromSurface(renderer_, picture.pixels.get()));
+  return picture.texture.get();
+}
+
+SDL_Surface* FrameRenderer::directTarget() {
+  SDL_RenderFlush(renderer_);  // what the renderer has queued lies under what comes now
+  SDL_Surface* target = directTarget_();
+  if (!target || SDL_MUSTLOCK(target) || target->format->BytesPerPixel != 4 ||
+      target->format->Rmask != 0x00FF0000 || target->format->Gmask != 0x0000FF00 ||
+      target->format->Bmask != 0x000000FF)
+    return nullptr;
+  return target;
+}
+
+// The renderer truncates each of these on its own, so neighbouring pictures meet exactly where
+// it would put them.
+SDL_Rect FrameRenderer::directRect(const SDL_FRect& dst) const {
+  return {directView_.x + static_cast<int>(dst.x * directScaleX_),
+          directView_.y + static_cast<int>(dst.y * directScaleY_), static_cast<int>(dst.w * directScaleX_),
+          static_cast<int>(dst.h * directScaleY_)};
+}
+
+namespace {
+
+// The part of the view on TARGET that RECT covers, or an empty rect.
+SDL_Rect visiblePart(const SDL_Rect& rect, const SDL_Rect& view, const SDL_Surface& target) {
+  const SDL_Rect whole{0, 0, target.w, target.h};
+  SDL_Rect shown{0, 0, 0, 0}, part{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&view, &whole, &shown) || !SDL_IntersectRect(&rect, &shown, &part))
+    return {0, 0, 0, 0};
+  return part;
+}
+
+pixels::Tint tintOf(Color color) {
+  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+}  // namespace
+
+bool FrameRenderer::keptAsRuns(SDL_Surface& surface, Sized& entry) {
+  auto eachRun = [&surface](auto&& take) {
+    for (int y = 0; y < surface.h; ++y) {
+      const Uint32* line = row(surface, y);
+      for (int x = 0; x < surface.w;) {
+        int end = x + 1;
+        while (end < surface.w && line[end] == line[x]) ++end;
+        if ((line[x] >> 24) != 0) take(y, x, end - x, line[x]);
+        x = end;
+      }
+    }
+  };
+  long long runs = 0, shown = 0;
+  eachRun([&](int, int, int length, Uint32) { ++runs, shown += length; });
+  if (runs == 0 || shown < runs * kFlatRun) return false;
+  entry.runs.reserve(static_cast<size_t>(runs));
+  entry.rowRuns.assign(static_cast<size_t>(surface.h) + 1, 0);
+  eachRun([&](int y, int x, int length, Uint32 colour) {
+    entry.runs.push_back({x, length, colour});
+    entry.rowRuns[static_cast<size_t>(y) + 1] = static_cast<int>(entry.runs.size());
+  });
+  for (size_t y = 1; y < entry.rowRuns.size(); ++y)
+    entry.rowRuns[y] = std::max(entry.rowRuns[y], entry.rowRuns[y - 1]);
+  return true;
+}
+
+bool FrameRenderer::blendDirectly(const Sized& picture, const SDL_FRect& dst, Color color,
+                                  const SDL_Rect* source) {
+  SDL_Rect from{0, 0, picture.width, picture.height};
+  if (source && !SDL_IntersectRect(source, &from, &from)) return true;
+  SDL_Rect to = directRect(dst);
+  // Within a pixel of the picture's own size is the picture itself; more is a stretch.
+  if (std::abs(to.w - from.w) > 1 || std::abs(to.h - from.h) > 1) return false;
+  SDL_Surface* target = directTarget();
+  if (!target) return false;
+  if (!picture.tiles.empty() && !source) {  // placed as copyTiles places it, should it fall back
+    to.x = directView_.x + static_cast<int>(std::floor(dst.x * scale_ + 0.5f));
+    to.y = directView_.y + static_cast<int>(std::floor(dst.y * scale_ + 0.5f));
+  }
+  to.w = from.w;
+  to.h = from.h;
+  const SDL_Rect part = visiblePart(to, directView_, *target);
+  const pixels::Tint tint = tintOf(color);
+  for (int y = part.y; y < part.y + part.h; ++y)
+    blendRowOf(picture, from.y + y - to.y, from.x + part.x - to.x, part.w, row(*target, y) + part.x, tint);
+  return true;
+}
+
+void FrameRenderer::blendRowOf(const Sized& picture, int y, int x, int count, Uint32* out,
+                               pixels::Tint tint) {
+  if (!picture.rowRuns.empty()) {
+    for (int r = picture.rowRuns[static_cast<size_t>(y)]; r < picture.rowRuns[static_cast<size_t>(y) + 1];
+         ++r) {
+      const Sized::Run& run = picture.runs[static_cast<size_t>(r)];
+      const int start = std::max(run.start, x), end = std::min(run.start + run.length, x + count);
+      if (start < end) pixels::fillRow(out + (start - x), end - start, pixels::tinted(run.colour, tint));
+    }
+    return;
+  }
+  const Uint32* in = row(*picture.pixels, y) + x;
+  if (picture.opaque && tint.plain()) {
+    std::copy(in, in + count, out);
+    return;
+  }
+  if (picture.tiles.empty()) {
+    pixels::blendRow(out, in, count, tint);
+    return;
+  }
+  // Clear tiles are skipped and solid ones copied, run by run along the row.
+  const TileCover* covers = &picture.tiles[static_cast<size_t>(y / kTileSide) * picture.tilesAcross];
+  for (int at = 0; at < count;) {
+    const TileCover cover = covers[(x + at) / kTileSide];
+    int end = std::min(count, ((x + at) / kTileSide + 1) * kTileSide - x);
+    while (end < count && covers[(x + end) / kTileSide] == cover) end = std::min(count, end + kTileSide);
+    if (cover == TileCover::Solid && tint.plain())
+      std::copy(in + at, in + end, out + at);
+    else if (cover != TileCover::Clear)
+      pixels::blendRow(out + at, in + at, end - at, tint);
+    at = end;
+  }
+}
+
+bool FrameRenderer::fillDirectly(const SDL_FRect& dst, Color color) {
+  SDL_Surface* target = directTarget();
+  if (!target) return false;
+  const SDL_Rect part = visiblePart(directRect(dst), directView_, *target);
+  const pixels::Tint tint = tintOf(color);
+  for (int y = part.y; y < part.y + part.h; ++y) pixels::fillRow(row(*target, y) + part.x, part.w, tint);
+  return true;
+}
+
 SDL_FRect FrameRenderer::snapped(const SDL_FRect& dst, const Sized& picture) const {
   // The same size as the picture in output pixels, so that no copy has to scale.
-  // A quarter pixel more survives the renderer's rounding down when it scales back.
-  float w = (float(picture.width) + 0.25f) / scale_, h = (float(picture.height) + 0.25f) / scale_;
+  float w = viewSize(picture.width), h = viewSize(picture.height);
   return {dst.x + (dst.w - w) * 0.5f, dst.y + (dst.h - h) * 0.5f, w, h};
 }
 
 void FrameRenderer::fill(const SDL_FRect& dst, Color color) {
   if (color.a <= 0 || !onView(dst)) return;  // nothing to see: the software renderer would still blend it
+  if (color.a < 1 && directTarget_ && fillDirectly(dst, color)) return;
   // Opaque fills skip blending, which the software renderer does pixel by pixel.
   SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));

@@ -10,6 +10,7 @@
 
 #include "engine/math.h"
 #include "platform/advert_layout.h"
+#include "platform/blend.h"
 #include "platform/draw_order.h"
 #include "platform/fonts.h"
 #include "platform/sdl_handles.h"
@@ -44,13 +45,19 @@ class FrameRenderer {
   // Output pixels per view pixel: sprites and glyphs are rasterised at the size they show.
   void setOutputScale(float scale);
   void draw(Engine& engine, const DrawExtras& extras = {});
+  // For the software renderer: the surface it draws on (asked again for every picture, since a
+  // window's surface changes with its size). Translucent pictures and fills are then blended
+  // there by our own code, several times faster than the renderer blends them.
+  void drawDirectlyInto(std::function<SDL_Surface*()> target);
   // The renderer lost its textures (SDL_RENDER_TARGETS_RESET): make them again when drawn.
   void dropTextures();
   size_t cachedTextures() const { return cachedSprites_ + cachedTexts_; }
 
  private:
   struct Sized {
-    sdl::Texture texture;  // null: the sprite could not be drawn (placeholder)
+    // Null when the sprite could not be drawn (placeholder), or for an opaque picture drawn
+    // directly until something needs it (made then, from its pixels).
+    mutable sdl::Texture texture;
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully covered: drawn without blending
     // A large picture that is partly see-through, cut into square tiles for the software
@@ -58,6 +65,17 @@ class FrameRenderer {
     // copied without blending. Empty: drawn whole.
     std::vector<TileCover> tiles;
     int tilesAcross = 0;
+    sdl::Surface pixels;  // the picture's own pixels (premultiplied), kept when drawing directly
+    // Or, for a flat one (long runs of one colour, as the vignette's bands), those runs: drawing
+    // it then reads no picture at all. The runs of row y are [rowRuns[y], rowRuns[y + 1]).
+    struct Run {
+      int start, length;
+      std::uint32_t colour;  // premultiplied
+    };
+    std::vector<Run> runs;
+    std::vector<int> rowRuns;
+    bool direct() const { return pixels || !rowRuns.empty(); }
+    bool drawable() const { return texture || direct(); }
   };
   // The pictures made of one sprite file or one text, told apart by how they were made. Looked
   // up by the path or text itself, so that a frame builds no key and allocates nothing.
@@ -99,6 +117,10 @@ class FrameRenderer {
   void drawPlaceholder(const SDL_FRect& dst);
   void fill(const SDL_FRect& dst, Color color);
   SDL_FRect snapped(const SDL_FRect& dst, const Sized& picture) const;
+  // A length of OUTPUT pixels in view pixels, a quarter pixel more so that the renderer, which
+  // rounds down when it scales back, gets exactly OUTPUT: a picture drawn this size is copied
+  // 1:1, never squeezed by a row.
+  float viewSize(int output) const { return (float(output) + 0.25f) / scale_; }
 
   // FLIP is baked into the picture: mirrored copies cost the software renderer nothing to draw.
   // ANGLE (clockwise degrees) likewise, for the software renderer.
@@ -110,12 +132,31 @@ class FrameRenderer {
   void copy(const Sized& picture, const SDL_FRect& dst, Color color, double angle = 0,
             const SDL_Rect* source = nullptr);
   void copyTiles(const Sized& picture, const SDL_FRect& dst, Color color);
+  // Where DST lands in the target's pixels, as the renderer itself would put it.
+  SDL_Rect directRect(const SDL_FRect& dst) const;
+  // Blends PICTURE (or its SOURCE part) at DST on the target surface; false when it cannot be
+  // drawn 1:1 there and the renderer has to.
+  bool blendDirectly(const Sized& picture, const SDL_FRect& dst, Color color, const SDL_Rect* source);
+  // One row of PICTURE, from X for COUNT pixels, onto OUT.
+  void blendRowOf(const Sized& picture, int y, int x, int count, std::uint32_t* out, pixels::Tint tint);
+  bool fillDirectly(const SDL_FRect& dst, Color color);
+  // PICTURE's texture, made from its pixels if it was drawn directly until now.
+  SDL_Texture* textureOf(const Sized& picture);
+  // The target surface with the renderer's queued drawing done, or null.
+  SDL_Surface* directTarget();
+  // A picture made from SURFACE: the texture, and the pixels kept when blending directly.
+  void keepPicture(Sized& entry, sdl::Surface surface);
+  // Keeps premultiplied SURFACE in ENTRY as its runs, if it is flat enough.
+  static bool keptAsRuns(SDL_Surface& surface, Sized& entry);
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   float scale_ = 1;
   float textScale_ = 1;  // the player's text size, for this frame
   bool software_ = false;
+  std::function<SDL_Surface*()> directTarget_;
+  float directScaleX_ = 1, directScaleY_ = 1;
+  SDL_Rect directView_{0, 0, 0, 0};  // the view's part of the target, in its pixels
   std::map<std::string, std::deque<SpriteVariant>, std::less<>> sprites_;  // deques: pictures stay put
   std::map<std::string, std::deque<TextVariant>, std::less<>> texts_;
   size_t cachedSprites_ = 0, cachedTexts_ = 0;

@@ -8,9 +8,9 @@
 #include "engine/scene.h"
 #include "platform/layout.h"
 #include "platform/renderer.h"
+#include "platform/text_layout.h"
 #include "platform/ui_lookup.h"
 #include "platform/ui_style.h"
-#include "platform/text_layout.h"
 
 namespace sw {
 
@@ -124,7 +124,7 @@ void FrameRenderer::drawText(const TextBase& text, const Box& box) {
     t = textTexture(text.text(), size, boxW, align);
   }
   if (!t) return;
-  float w = float(t->width) / scale_, h = float(t->height) / scale_;
+  float w = viewSize(t->width), h = viewSize(t->height);
   float x = align == Align::Left    ? box.minX
             : align == Align::Right ? box.maxX - w
                                     : box.minX + (boxW - w) * 0.5f;
@@ -137,7 +137,7 @@ void FrameRenderer::drawNotice(const std::string& text) {
   const float width = float(layout::kViewWidth) - 2 * kMargin;
   const Sized* t = textTexture(text, kFontSize, width - 2 * kPadding, Align::Center);
   if (!t) return;
-  const float w = float(t->width) / scale_, h = float(t->height) / scale_;
+  const float w = viewSize(t->width), h = viewSize(t->height);
   SDL_FRect band{kMargin, kTop, width, h + 2 * kPadding};
   fill(band, kNoticeBackground);
   // Outlined in the focus colour, so that it reads as the game speaking over the scene.
@@ -167,7 +167,7 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
     if (piece.empty()) return;
     const Sized* t = textTexture(piece, field.fontSize * textScale_, 0, Align::Left);
     if (!t) return;
-    float w = float(t->width) / scale_, h = float(t->height) / scale_;
+    float w = viewSize(t->width), h = viewSize(t->height);
     float y = dst.y + (dst.h - h) * 0.5f;
     float visible = std::min(w, std::max(0.f, inner - textW));
     if (visible <= 0) return;
@@ -177,8 +177,9 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
     if (underline) fill({x + textW, y + h - 2, visible, 2}, color);
     textW += visible;
   };
-  const Sized* whole =
-      field.text().empty() ? nullptr : textTexture(field.text() + composing, field.fontSize * textScale_, 0, Align::Left);
+  const Sized* whole = field.text().empty() ? nullptr
+                                            : textTexture(field.text() + composing,
+                                                          field.fontSize * textScale_, 0, Align::Left);
   TTF_Font* font = fontFor(field.fontSize * textScale_);
   if (whole && font && float(whole->width) / scale_ > inner) {
     // Too long: draw the tail that fits of the committed text and the composition. Only the

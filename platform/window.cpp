@@ -139,6 +139,9 @@ GameWindow::GameWindow(const WindowOptions& options, FontSet& fonts, std::string
   SDL_RenderSetLogicalSize(renderer_.get(), layout::kViewWidth, layout::kViewHeight);
   SDL_SetWindowMinimumSize(window_.get(), 180, 320);
   frame_ = std::make_unique<FrameRenderer>(renderer_.get(), fonts);
+  // The software renderer draws on the window's own surface, which is made again at a resize.
+  SDL_Window* window = window_.get();
+  frame_->drawDirectlyInto([window] { return SDL_GetWindowSurface(window); });
   refreshScale();
   SDL_StopTextInput();  // SDL starts it with the window; only a focused field wants it
 }
