@@ -70,54 +70,81 @@ inline void spreadFactors(const std::uint32_t factors[4], Wide& wide) {
   wide = __builtin_convertvector(bytes, Wide);
 }
 
-STAIRWELL_WIDEST void blendBatches(std::uint32_t* dest, const std::uint32_t* source, int batches, Tint tint) {
+// Eight pixels: premultiplied S (tinted first unless PLAIN) over D.
+inline void blendBatch(const Bytes& source, const Bytes& d, const Wide& tinted, bool plain, Bytes& out) {
+  Bytes s = source;
+  if (!plain) {
+    Wide s16 = __builtin_convertvector(s, Wide) * tinted;
+    divideBy255(s16);
+    s = __builtin_convertvector(s16, Bytes);
+  }
+  Wide alphas;
+  spreadAlpha(s, alphas);
+  Wide kept = __builtin_convertvector(d, Wide) * (255 - alphas);
+  divideBy255(kept);
+  // Premultiplied colour is at most its alpha, so the sum stays within a byte.
+  out = s + __builtin_convertvector(kept, Bytes);
+}
+
+// A row of at least a batch: whole batches, then a last batch that ends with the row and
+// overlaps the one before, worked out from the pixels as they were before the row began, so
+// that the overlap comes out the same (and no short copy of the tail is ever needed).
+template <class Batch>
+inline void eachBatch(std::uint32_t* dest, int count, Batch&& batch) {
+  Bytes lastBefore;
+  std::memcpy(&lastBefore, dest + count - kBatch, sizeof lastBefore);
+  int at = 0;
+  for (; at + kBatch <= count; at += kBatch) {
+    Bytes d;
+    std::memcpy(&d, dest + at, sizeof d);
+    batch(at, d);
+  }
+  if (at < count) batch(count - kBatch, lastBefore);
+}
+
+STAIRWELL_WIDEST void blendLongRow(std::uint32_t* dest, const std::uint32_t* source, int count, Tint tint) {
   const bool plain = tint.plain();
   std::uint32_t factors[4];
   tintFactors(tint, factors);
   Wide tinted;
   spreadFactors(factors, tinted);
-  for (int b = 0; b < batches; ++b, dest += kBatch, source += kBatch) {
+  eachBatch(dest, count, [&](int at, const Bytes& d) {
     Bytes s;
-    std::memcpy(&s, source, sizeof s);
+    std::memcpy(&s, source + at, sizeof s);
     Quads q;
     std::memcpy(&q, &s, sizeof q);
-    if (((q[0] | q[1] | q[2] | q[3]) & kAlphaBits) == 0) continue;          // all clear
-    if (plain && (q[0] & q[1] & q[2] & q[3] & kAlphaBits) == kAlphaBits) {  // all solid
-      std::memcpy(dest, &s, sizeof s);
-      continue;
-    }
-    Wide s16 = __builtin_convertvector(s, Wide);
-    if (!plain) {
-      s16 *= tinted;
-      divideBy255(s16);
-      s = __builtin_convertvector(s16, Bytes);
-    }
-    Bytes d;
-    std::memcpy(&d, dest, sizeof d);
-    Wide alphas;
-    spreadAlpha(s, alphas);
-    Wide kept = __builtin_convertvector(d, Wide) * (255 - alphas);
-    divideBy255(kept);
-    // Premultiplied colour is at most its alpha, so the sum stays within a byte.
-    const Bytes out = s + __builtin_convertvector(kept, Bytes);
-    std::memcpy(dest, &out, sizeof out);
-  }
+    Bytes out = d;
+    if (((q[0] | q[1] | q[2] | q[3]) & kAlphaBits) == 0)  // all clear
+      out = d;
+    else if (plain && (q[0] & q[1] & q[2] & q[3] & kAlphaBits) == kAlphaBits)  // all solid
+      out = s;
+    else
+      blendBatch(s, d, tinted, plain, out);
+    std::memcpy(dest + at, &out, sizeof out);
+  });
 }
 
-STAIRWELL_WIDEST void fillBatches(std::uint32_t* dest, int batches, std::uint32_t colour) {
+STAIRWELL_WIDEST void fillLongRow(std::uint32_t* dest, int count, std::uint32_t colour) {
   const std::uint32_t channels[4] = {colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF,
                                      colour >> 24};
   Wide lit;
   spreadFactors(channels, lit);
   const Wide keep = Wide{} + static_cast<std::uint16_t>(255 - (colour >> 24));
-  for (int b = 0; b < batches; ++b, dest += kBatch) {
-    Bytes d;
-    std::memcpy(&d, dest, sizeof d);
+  eachBatch(dest, count, [&](int at, const Bytes& d) {
     Wide kept = __builtin_convertvector(d, Wide) * keep;
     divideBy255(kept);
-    const Bytes packed = __builtin_convertvector(lit + kept, Bytes);
-    std::memcpy(dest, &packed, sizeof packed);
-  }
+    const Bytes out = __builtin_convertvector(lit + kept, Bytes);
+    std::memcpy(dest + at, &out, sizeof out);
+  });
+}
+
+// Premultiplied SOURCE over DEST, one pixel: for rows shorter than a batch.
+std::uint32_t over(std::uint32_t source, std::uint32_t dest) {
+  const unsigned keep = 255 - (source >> 24);
+  std::uint32_t out = 0;
+  for (int c = 0; c < 4; ++c)
+    out |= (((source >> (8 * c)) & 0xFF) + div255(((dest >> (8 * c)) & 0xFF) * keep)) << (8 * c);
+  return out;
 }
 
 }  // namespace
@@ -130,18 +157,12 @@ void premultiply(std::uint32_t* pixels, int count) {
   }
 }
 
-// The last pixels of a row, fewer than a batch, go through a batch of their own: clear source
-// pixels change nothing.
 void blendRow(std::uint32_t* dest, const std::uint32_t* source, int count, Tint tint) {
-  const int batches = count / kBatch, rest = count % kBatch;
-  blendBatches(dest, source, batches, tint);
-  if (rest == 0) return;
-  std::uint32_t in[kBatch] = {}, out[kBatch];
-  const size_t restBytes = static_cast<size_t>(rest) * sizeof(std::uint32_t);
-  std::memcpy(in, source + batches * kBatch, restBytes);
-  std::memcpy(out, dest + batches * kBatch, restBytes);
-  blendBatches(out, in, 1, tint);
-  std::memcpy(dest + batches * kBatch, out, restBytes);
+  if (count >= kBatch) {
+    blendLongRow(dest, source, count, tint);
+    return;
+  }
+  for (int i = 0; i < count; ++i) dest[i] = over(tinted(source[i], tint), dest[i]);
 }
 
 std::uint32_t tinted(std::uint32_t colour, Tint tint) {
@@ -158,14 +179,11 @@ void fillRow(std::uint32_t* dest, int count, std::uint32_t colour) {
     std::fill(dest, dest + count, colour);
     return;
   }
-  const int batches = count / kBatch, rest = count % kBatch;
-  fillBatches(dest, batches, colour);
-  if (rest == 0) return;
-  std::uint32_t out[kBatch] = {};
-  const size_t restBytes = static_cast<size_t>(rest) * sizeof(std::uint32_t);
-  std::memcpy(out, dest + batches * kBatch, restBytes);
-  fillBatches(out, 1, colour);
-  std::memcpy(dest + batches * kBatch, out, restBytes);
+  if (count >= kBatch) {
+    fillLongRow(dest, count, colour);
+    return;
+  }
+  for (int i = 0; i < count; ++i) dest[i] = over(colour, dest[i]);
 }
 
 void fillRow(std::uint32_t* dest, int count, Tint colour) {
