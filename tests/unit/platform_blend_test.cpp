@@ -52,25 +52,30 @@ TEST(PlatformBlend, RowsBlendAsTheRuleSays) {
       {argb(255, 200, 100, 50), argb(255, 0, 0, 255), {255, 255, 255, 64}},  // faded
       {argb(90, 30, 60, 250), argb(128, 77, 1, 254), {10, 200, 90, 170}},    // all of it
   };
-  for (const Case& c : cases) {
-    // 13 pixels: a batch of eight and a tail of five, on a row that starts off the batch grid.
-    std::vector<std::uint32_t> source(14, c.source), dest(14, c.dest);
-    sw::pixels::premultiply(source.data(), 14);
-    sw::pixels::blendRow(dest.data() + 1, source.data() + 1, 13, c.tint);
-    EXPECT_EQ(dest[0], c.dest) << "outside the row";
-    for (int i = 1; i < 14; ++i)
-      expectClose(dest[i], reference(c.source, c.dest, c.tint), 2, "pixel " + std::to_string(i));
-  }
-  for (const Case& c : cases) {
-    std::vector<std::uint32_t> dest(11, c.dest);
-    const Tint colour{static_cast<std::uint8_t>(channelOf(c.source, 16)),
-                      static_cast<std::uint8_t>(channelOf(c.source, 8)),
-                      static_cast<std::uint8_t>(channelOf(c.source, 0)),
-                      static_cast<std::uint8_t>(channelOf(c.source, 24))};
-    sw::pixels::fillRow(dest.data(), 11, colour);
-    for (int i = 0; i < 11; ++i)
-      expectClose(dest[i], reference(c.source, c.dest, {}), 2, "filled pixel " + std::to_string(i));
-  }
+  // Rows shorter than a batch of eight, a batch and a tail, whole batches; each starting a pixel
+  // in, with a pixel after it that must not change.
+  for (int length : {5, 13, 16})
+    for (const Case& c : cases) {
+      std::vector<std::uint32_t> source(length + 2, c.source), dest(length + 2, c.dest);
+      sw::pixels::premultiply(source.data(), length + 2);
+      sw::pixels::blendRow(dest.data() + 1, source.data() + 1, length, c.tint);
+      EXPECT_EQ(dest[0], c.dest) << "before the row";
+      EXPECT_EQ(dest[length + 1], c.dest) << "after the row";
+      for (int i = 1; i <= length; ++i)
+        expectClose(dest[i], reference(c.source, c.dest, c.tint), 2,
+                    "pixel " + std::to_string(i) + " of " + std::to_string(length));
+    }
+  for (int length : {5, 11})
+    for (const Case& c : cases) {
+      std::vector<std::uint32_t> dest(length, c.dest);
+      const Tint colour{static_cast<std::uint8_t>(channelOf(c.source, 16)),
+                        static_cast<std::uint8_t>(channelOf(c.source, 8)),
+                        static_cast<std::uint8_t>(channelOf(c.source, 0)),
+                        static_cast<std::uint8_t>(channelOf(c.source, 24))};
+      sw::pixels::fillRow(dest.data(), length, colour);
+      for (int i = 0; i < length; ++i)
+        expectClose(dest[i], reference(c.source, c.dest, {}), 2, "filled pixel " + std::to_string(i));
+    }
 }
 
 // Translucent pictures of each kind the renderer keeps: small ones, a flat banded one kept as
