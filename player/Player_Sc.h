@@ -54,7 +54,8 @@ class Player_Sc : public CharacterHub {
 };
 
 // Sounds that the hub plays by fixed numbers.
-inline constexpr int kDeathSound = 11;  // first sound manager, "Death" areas
-inline constexpr int kFatalClip = 2;    // the character's own list: "is_Dead" areas and death events
+inline constexpr float kPlayerWalkSpeed = 2.8f;  // units per second
+inline constexpr int kDeathSound = 11;           // first sound manager, "Death" areas
+inline constexpr int kFatalClip = 2;             // the character's own list: "is_Dead" areas and death events
 
 }  // namespace sw

@@ -8,7 +8,6 @@
 namespace sw {
 
 namespace {
-constexpr float kWalkSpeed = 2.8f;       // units per second
 constexpr float kClimbUpSpeed = 1.0f;    // units per second
 constexpr float kClimbDownSpeed = 1.5f;  // units per second
 
@@ -112,12 +111,12 @@ void Player_Sc::is_Player_Move(int num) {
     case 1:
       if (Player_State_info == "Crawl") break;
       component<Animator>().SetBool("is_Left_Wk", true);
-      moveBy(-kWalkSpeed * dt, 0);
+      moveBy(-kPlayerWalkSpeed * dt, 0);
       break;
     case 2:
       if (Player_State_info == "Crawl") break;
       component<Animator>().SetBool("is_Right_Wk", true);
-      moveBy(kWalkSpeed * dt, 0);
+      moveBy(kPlayerWalkSpeed * dt, 0);
       break;
     case 4:
     case 8: {

@@ -1,7 +1,9 @@
 // Areas that arm the tap surface ("KeyPad", "Ev_Bt") must not overlap, where the character
 // stands, with another area she touches: leaving any area switches the surface off, so stepping
 // out of the other one while at the keypad leaves a keypad that no tap opens. Reported with both
-// places so the stage author can move them apart (at least the character's width).
+// places so the stage author can move them apart (at least the character's width). Areas closer
+// than she walks between two physics steps count as overlapping: she leaves the one and enters
+// the other in the same step, and the leaving wins.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -9,12 +11,17 @@
 #include "engine/checks.h"
 #include "engine/components.h"
 #include "engine/scene.h"
+#include "player/Player_Sc.h"
 
 namespace sw {
 
 namespace {
 
 const char* const kArmingTags[] = {"KeyPad", "Ev_Bt"};
+
+// She walks every frame and touches are found every physics step (0.02 s): at 60 frames a
+// second two frames' walk can lie between two steps.
+constexpr float kStepWalk = kPlayerWalkSpeed * 2.f / 60.f;
 
 bool arms(const GameObject& object) {
   return std::any_of(std::begin(kArmingTags), std::end(kArmingTags),
@@ -28,9 +35,10 @@ bool ridesOnCamera(const GameObject& object) {
   return false;
 }
 
-// The box of centres from which a character of SIZE touches AREA.
-Box reachFrom(const Box& area, Vec2 size) {
-  return {area.minX - size.x / 2, area.minY - size.y / 2, area.maxX + size.x / 2, area.maxY + size.y / 2};
+// The box of centres from which a character of SIZE touches AREA, grown by MARGIN each way.
+Box reachFrom(const Box& area, Vec2 size, float margin = 0) {
+  return {area.minX - size.x / 2 - margin, area.minY - size.y / 2 - margin, area.maxX + size.x / 2 + margin,
+          area.maxY + size.y / 2 + margin};
 }
 
 bool inside(const Box& inner, const Box& outer) {
@@ -77,12 +85,12 @@ void checkCharacter(const CheckContext& context, const GameObject& character) {
       if (!area || other == armedObject || other == &character || character.isAncestorOf(*other) ||
           ridesOnCamera(*other))
         continue;
-      if (!trapsAt(armed, reachFrom(area->worldBox(), size), heights)) continue;
+      if (!trapsAt(armed, reachFrom(area->worldBox(), size, kStepWalk), heights)) continue;
       context.problem(Place(*armedObject, "TriggerArea", "size"),
                       "the \"" + armedObject->tag() + "\" area overlaps, where " + character.name() +
                           " stands, the area of " + other->path() +
                           "; stepping out of that one there switches the tap surface off (keep them "
-                          "at least her width apart)");
+                          "at least her width and a step apart)");
     }
   }
 }

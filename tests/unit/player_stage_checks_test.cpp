@@ -93,10 +93,12 @@ TEST(PlayerStageChecks, StagesWithEveryPanelAndClipPass) {
 }
 
 // The keypad found dead after she steps out of the door beside it: every arming area that
-// shares, where she stands, her reach with another area is reported, and nothing else.
+// shares, where she stands, her reach with another area (or comes within a step of it) is
+// reported, and nothing else.
 TEST(PlayerStageChecks, ArmingAreasOverlappingAnotherWhereSheStandsAreReported) {
   const std::string tail =
-      "; stepping out of that one there switches the tap surface off (keep them at least her width apart)";
+      "; stepping out of that one there switches the tap surface off (keep them at least her width and a "
+      "step apart)";
   const std::vector<std::string> expected = {
       "rooms.json: object KeyPad, component TriggerArea, field size: the \"KeyPad\" area overlaps, where "
       "Girl "
@@ -104,6 +106,10 @@ TEST(PlayerStageChecks, ArmingAreasOverlappingAnotherWhereSheStandsAreReported) 
           tail,
       "rooms.json: object Button, component TriggerArea, field size: the \"Ev_Bt\" area overlaps, where Girl "
       "stands, the area of Draught" +
+          tail,
+      "rooms.json: object Room3/KeyPad, component TriggerArea, field size: the \"KeyPad\" area overlaps, "
+      "where "
+      "Girl stands, the area of Room3/Door" +
           tail,
   };
   EXPECT_EQ(problemsOf(kSource / "tests/scenarios/player/armed_area_check"), expected);
