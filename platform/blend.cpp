@@ -7,8 +7,9 @@ namespace sw::pixels {
 
 namespace {
 
-// Eight pixels at a time, written once with the compiler's vector types: it makes the widest
-// code the processor has (see kWidest below) and plain 128-bit code elsewhere.
+// Eight pixels at a time, written once with the compiler's vector types: the row functions are
+// built twice (STAIRWELL_WIDEST), for AVX2 and for plain x86-64, and the loader picks the one the
+// processor runs. An attribute, so a macro: no function can stand for it.
 using Bytes = std::uint8_t __attribute__((vector_size(32)));
 using Wide = std::uint16_t __attribute__((vector_size(64)));
 using Words = std::uint32_t __attribute__((vector_size(32)));
