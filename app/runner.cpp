@@ -198,9 +198,8 @@ class Runner {
       engine_.forceRecordingSave(args[1] == "saved", unquote(args[2]));
     } else if (name == "key") {
       need(1, 2);
-      if (args.size() == 2 || args[2] == "down") engine_.input().key(args[1], true);
-      if (args.size() == 2 || args[2] == "up") engine_.input().key(args[1], false);
-      if (args.size() == 3 && args[2] != "down" && args[2] != "up") throw BadCommand("key NAME down|up");
+      pressAndRelease(
+          args, [&](bool down) { engine_.input().key(args[1], down); }, "key NAME down|up");
     } else if (name == "keyboard") {
       need(1, 2);
       auto code = keyCodeByName(args[1]);
