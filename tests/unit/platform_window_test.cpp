@@ -37,6 +37,34 @@ TEST(PlatformWindow, RunsFramesUntilTheGameQuitsAndKeepsTheDesktopMode) {
   EXPECT_EQ(h, 1280);
 }
 
+// The software renderer's frame is drawn on the window's own surface, which a resize makes
+// anew: the frames after it land on the new surface, letterboxed, with nothing in the bars.
+TEST(PlatformWindow, AResizedWindowIsDrawnOnItsNewSurface) {
+  WindowRig rig({360, 640});
+  if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
+  if (rig.window->rendererName() != "software") GTEST_SKIP() << "drawn by " << rig.window->rendererName();
+  ASSERT_TRUE(rig.f.load(R"({ "objects": [
+    { "name": "UI", "components": [ { "type": "Canvas" } ], "children": [
+      { "name": "Veil", "components": [ { "type": "Rect", "size": [720, 1280] },
+                                        { "type": "Image", "color": [1, 1, 1, 0.5] } ] } ] } ] })"));
+  int frames = 0;
+  rig.f.engine->onFrameEnd = [&] {
+    if (++frames == 2) SDL_SetWindowSize(rig.window->window(), 800, 600);
+    if (frames == 6) rig.device.quit();
+  };
+  rig.window->run(*rig.f.engine, rig.device, nullptr);
+  SDL_Surface* surface = SDL_GetWindowSurface(rig.window->window());
+  ASSERT_TRUE(surface);
+  ASSERT_EQ(surface->w, 800);
+  // Half white over the background in the view (x 231..568), black bars beside it.
+  EXPECT_TRUE(sw::test::near(sw::pixelAt(*surface, 400, 300), 135, 136, 139, 3))
+      << sw::test::show(sw::pixelAt(*surface, 400, 300));
+  EXPECT_TRUE(sw::test::near(sw::pixelAt(*surface, 100, 300), 0, 0, 0, 0))
+      << sw::test::show(sw::pixelAt(*surface, 100, 300));
+  EXPECT_TRUE(sw::test::near(sw::pixelAt(*surface, 700, 300), 0, 0, 0, 0))
+      << sw::test::show(sw::pixelAt(*surface, 700, 300));
+}
+
 TEST(PlatformWindow, ClosingTheWindowEndsTheGame) {
   WindowRig rig({360, 640});
   if (!rig.ok()) GTEST_SKIP() << "no window can be made here: " << rig.error;
