@@ -89,6 +89,7 @@ void drawBusyFrame(benchmark::State& state, sw::layout::Size output) {
   auto frame = std::make_unique<sw::FrameRenderer>(renderer.get(), *fonts);
   SDL_Surface* target = surface.get();
   frame->drawDirectlyInto([target] { return target; });  // as the game draws
+  frame->keepFrames(false);  // nothing moves here: a kept frame would draw nothing at all
   frame->setOutputScale(sw::layout::fit(output).scale);
   frame->draw(*busy.engine);  // rasterises every sprite and text once
   sw::test::AllocationScope allocations;
@@ -103,9 +104,13 @@ void drawBusyFrame(benchmark::State& state, sw::layout::Size output) {
 }
 
 // The stairwell as the player sees it at the start: one drawn frame, engine step included.
-// BLENDED_BY_US: translucent pictures and fills blended by our own code on the target surface,
-// as the game draws; otherwise all by SDL's software renderer (the baseline).
-void BM_DrawStairwellFrame(benchmark::State& state, bool blendedByUs) {
+// By SDL: everything blended by SDL's software renderer (the baseline). Whole: translucent
+// pictures and fills blended by our own code on the target surface, every frame drawn whole.
+// Kept: as the game draws, only what changed since the last frame drawn again. Walking: she
+// walks to and fro, so that the camera follows her and nearly every pixel changes each frame.
+enum class Drawing { BySdl, Whole, Kept };
+
+void BM_DrawStairwellFrame(benchmark::State& state, Drawing drawing, bool walking) {
   const fs::path source = fs::path(__FILE__).parent_path().parent_path();
   std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
   sw::EngineSetup setup;
@@ -125,19 +130,35 @@ void BM_DrawStairwellFrame(benchmark::State& state, bool blendedByUs) {
   SDL_RenderSetLogicalSize(renderer.get(), sw::layout::kViewWidth, sw::layout::kViewHeight);
   auto frame = std::make_unique<sw::FrameRenderer>(renderer.get(), *fonts);
   SDL_Surface* target = surface.get();
-  if (blendedByUs) frame->drawDirectlyInto([target] { return target; });
+  if (drawing != Drawing::BySdl) frame->drawDirectlyInto([target] { return target; });
+  frame->keepFrames(drawing == Drawing::Kept);
+  // Her walk turns every second, well within the ground floor.
+  int step = 0;
+  auto walk = [&] {
+    if (!walking || step++ % 60 != 0) return;
+    const bool right = (step / 60) % 2 == 0;
+    engine.input().keyboardKey(right ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT, false);
+    engine.input().keyboardKey(right ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT, true);
+  };
   for (int i = 0; i < 120; ++i) {  // the opening pop-up and fade are over
+    walk();
     engine.frame(1.0 / 60);
     frame->draw(engine);
   }
   sw::test::AllocationScope allocations;
+  long long redrawn = 0;
   for (auto _ : state) {
+    walk();
     engine.frame(1.0 / 60);
     frame->draw(engine);
     SDL_RenderPresent(renderer.get());
+    redrawn += frame->redrawnPixels();
   }
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations.count()), benchmark::Counter::kAvgIterations);
+  if (drawing == Drawing::Kept)
+    state.counters["redrawn_share"] = benchmark::Counter(static_cast<double>(redrawn) / (720.0 * 1280.0),
+                                                         benchmark::Counter::kAvgIterations);
   frame.reset();
 }
 
@@ -147,11 +168,23 @@ void BM_Draw300SpritesLetterboxed1920x1080(benchmark::State& state) { drawBusyFr
 }  // namespace
 
 BENCHMARK(BM_Draw300SpritesWithUi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_DrawStairwellFrame, blended_by_us, true)
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, kept, Drawing::Kept, false)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_DrawStairwellFrame, blended_by_sdl, false)
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, whole, Drawing::Whole, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, blended_by_sdl, Drawing::BySdl, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, kept_walking, Drawing::Kept, true)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, whole_walking, Drawing::Whole, true)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -15,6 +15,7 @@
 #include "platform/blend.h"
 #include "platform/draw_order.h"
 #include "platform/layout.h"
+#include "platform/renderer_pixels.h"
 #include "platform/sky.h"
 #include "platform/text_layout.h"
 
@@ -30,8 +31,6 @@ constexpr int kGradientRows = 320;
 // The sky is made again when its value moves by a step: a fade over seconds makes it a few
 // times a second, in steps too small to see in these dark colours.
 constexpr int kSkySteps = 96;
-
-Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.f, 1.f) * 255.f)); }
 
 // PIXELS rounded into [low, high]; a size from stage data may be huge, infinite or no number,
 // and a float that does not fit an int must never be converted to one.
@@ -86,10 +85,6 @@ bool onView(const SDL_FRect& dst) {
          dst.y + dst.h > 0;
 }
 
-Uint32* row(SDL_Surface& s, int y) {
-  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
-}
-
 // Mirrors an ARGB8888 surface in place.
 void mirror(SDL_Surface& s, int flip) {
   if (flip & SDL_FLIP_HORIZONTAL)
@@ -105,7 +100,6 @@ bool fullyOpaque(SDL_Surface& s) {
   return true;
 }
 
-constexpr int kTileSide = 64;
 // A translucent picture is kept as runs of one colour when its runs are long: at least this
 // many pixels a run on average.
 constexpr int kFlatRun = 12;
@@ -208,8 +202,10 @@ void FrameRenderer::dropTextures() {
   texts_.clear();
   cachedSprites_ = cachedTexts_ = 0;
   sky_.reset();
+  skyPicture_ = {};
   skyKey_ = -1;
   advertVideo_.reset();
+  redrawWhole();  // the last frame's list names pictures now gone
 }
 
 void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
@@ -224,10 +220,15 @@ void FrameRenderer::draw(Engine& engine, const DrawExtras& extras) {
     directView_ = {x, y, static_cast<int>(view.x + view.width) - x,
                    static_cast<int>(view.y + view.height) - y};
   }
+  if (directTarget_ && keepFrames_ && drawChanges(engine, extras)) return;
   if (view.x >= 0.5f || view.y >= 0.5f) {  // bars to paint black
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
+  drawScene(engine, extras);
+}
+
+void FrameRenderer::drawScene(Engine& engine, const DrawExtras& extras) {
   // A panel that hides the whole view (a fade at full black, a menu) leaves nothing under it
   // to draw: the software renderer would blend every pixel of it for nothing.
   const Rect* cover = engine.scene() ? coveringRect(engine) : nullptr;
@@ -264,6 +265,7 @@ void FrameRenderer::drawSky(float value) {
 
 void FrameRenderer::drawGradient(sdl::Texture& slot, const SDL_FRect& dst,
                                  const std::function<Color(float)>& colour) {
+  if (byRendererOnly()) return;
   // A thin picture stretched by the renderer costs one copy, where rows of fills would cost a
   // call each; a few hundred rows show no bands in these dark colours.
   if (!slot) {
@@ -286,6 +288,10 @@ void FrameRenderer::drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
                                       const std::function<Color(float)>& colour) {
   const int w = rasterSide(float(layout::kViewWidth) * scale_),
             h = rasterSide(float(layout::kViewHeight) * scale_);
+  if (directTarget_) {
+    drawStillGradientDirectly(w, h, slotKey, key, colour);
+    return;
+  }
   int slotW = 0, slotH = 0;
   if (slot) SDL_QueryTexture(slot.get(), nullptr, nullptr, &slotW, &slotH);
   if (!slot || slotW != w || slotH != h) {
@@ -310,6 +316,31 @@ void FrameRenderer::drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
   }
   SDL_FRect dst{0, 0, float(layout::kViewWidth), float(layout::kViewHeight)};
   SDL_RenderCopyF(renderer_, slot.get(), nullptr, &dst);
+}
+
+void FrameRenderer::drawStillGradientDirectly(int w, int h, int& slotKey, int key,
+                                              const std::function<Color(float)>& colour) {
+  Sized& picture = skyPicture_;
+  if (!picture.pixels || picture.width != w || picture.height != h || slotKey != key) {
+    if (!picture.pixels || picture.width != w || picture.height != h) {
+      picture = {};
+      picture.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+      if (!picture.pixels) return;
+      picture.width = w;
+      picture.height = h;
+      picture.opaque = true;
+    }
+    for (int y = 0; y < h; ++y) {
+      Color c = colour((float(y) + 0.5f) / float(h));
+      const Uint32 argb =
+          0xFF000000u | (Uint32(channel(c.r)) << 16) | (Uint32(channel(c.g)) << 8) | channel(c.b);
+      std::fill(row(*picture.pixels, y), row(*picture.pixels, y) + w, argb);
+    }
+    picture.texture.reset();  // made from the old pixels, should the renderer have needed it
+    slotKey = key;
+    redrawWhole();  // the same picture with other pixels: a kept frame would not see the change
+  }
+  copy(picture, {0, 0, viewSize(w), viewSize(h)}, {1, 1, 1, 1});
 }
 
 void FrameRenderer::drawWorld(Engine& engine) {
@@ -363,6 +394,8 @@ const FrameRenderer::Sized* FrameRenderer::spriteTexture(Engine& engine, const s
       if (v.width == w && v.height == h && v.flip == flip && v.angle == angle)
         return v.picture.drawable() ? &v.picture : nullptr;
   if (cachedSprites_ >= kMaxCachedTextures) {
+    if (listing_) drawAtOnce_ = true;  // pictures listed so far go with the cache
+    redrawWhole();
     sprites_.clear();
     cachedSprites_ = 0;
     found = sprites_.end();
@@ -403,6 +436,8 @@ const FrameRenderer::Sized* FrameRenderer::textTexture(const std::string& raw, f
       if (v.pixels == pixels && v.wrap == wrap && v.align == align)
         return v.picture.drawable() ? &v.picture : nullptr;
   if (cachedTexts_ >= kMaxCachedTextures) {
+    if (listing_) drawAtOnce_ = true;  // pictures listed so far go with the cache
+    redrawWhole();
     texts_.clear();
     cachedTexts_ = 0;
     found = texts_.end();
@@ -450,6 +485,7 @@ void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color
     copyTiles(picture, dst, color);
     return;
   }
+  if (byRendererOnly()) return;
   SDL_Texture* texture = textureOf(picture);
   if (!texture) return;
   bool blend = !picture.opaque || color.a < 1 || angle != 0;
@@ -464,6 +500,7 @@ void FrameRenderer::copy(const Sized& picture, const SDL_FRect& dst, Color color
 }
 
 void FrameRenderer::copyTiles(const Sized& picture, const SDL_FRect& dst, Color color) {
+  if (byRendererOnly()) return;
   SDL_Texture* texture = textureOf(picture);
   if (!texture) return;
   SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
@@ -518,41 +555,6 @@ SDL_Texture* FrameRenderer::textureOf(const Sized& picture) {
   return picture.texture.get();
 }
 
-SDL_Surface* FrameRenderer::directTarget() {
-  SDL_RenderFlush(renderer_);  // what the renderer has queued lies under what comes now
-  SDL_Surface* target = directTarget_();
-  if (!target || SDL_MUSTLOCK(target) || target->format->BytesPerPixel != 4 ||
-      target->format->Rmask != 0x00FF0000 || target->format->Gmask != 0x0000FF00 ||
-      target->format->Bmask != 0x000000FF)
-    return nullptr;
-  return target;
-}
-
-// The renderer truncates each of these on its own, so neighbouring pictures meet exactly where
-// it would put them.
-SDL_Rect FrameRenderer::directRect(const SDL_FRect& dst) const {
-  return {directView_.x + static_cast<int>(dst.x * directScaleX_),
-          directView_.y + static_cast<int>(dst.y * directScaleY_), static_cast<int>(dst.w * directScaleX_),
-          static_cast<int>(dst.h * directScaleY_)};
-}
-
-namespace {
-
-// The part of the view on TARGET that RECT covers, or an empty rect.
-SDL_Rect visiblePart(const SDL_Rect& rect, const SDL_Rect& view, const SDL_Surface& target) {
-  const SDL_Rect whole{0, 0, target.w, target.h};
-  SDL_Rect shown{0, 0, 0, 0}, part{0, 0, 0, 0};
-  if (!SDL_IntersectRect(&view, &whole, &shown) || !SDL_IntersectRect(&rect, &shown, &part))
-    return {0, 0, 0, 0};
-  return part;
-}
-
-pixels::Tint tintOf(Color color) {
-  return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
-}  // namespace
-
 bool FrameRenderer::keptAsRuns(SDL_Surface& surface, Sized& entry) {
   auto eachRun = [&surface](auto&& take) {
     for (int y = 0; y < surface.h; ++y) {
@@ -579,71 +581,6 @@ bool FrameRenderer::keptAsRuns(SDL_Surface& surface, Sized& entry) {
   return true;
 }
 
-bool FrameRenderer::blendDirectly(const Sized& picture, const SDL_FRect& dst, Color color,
-                                  const SDL_Rect* source) {
-  SDL_Rect from{0, 0, picture.width, picture.height};
-  if (source && !SDL_IntersectRect(source, &from, &from)) return true;
-  SDL_Rect to = directRect(dst);
-  // Within a pixel of the picture's own size is the picture itself; more is a stretch.
-  if (std::abs(to.w - from.w) > 1 || std::abs(to.h - from.h) > 1) return false;
-  SDL_Surface* target = directTarget();
-  if (!target) return false;
-  if (!picture.tiles.empty() && !source) {  // placed as copyTiles places it, should it fall back
-    to.x = directView_.x + static_cast<int>(std::floor(dst.x * scale_ + 0.5f));
-    to.y = directView_.y + static_cast<int>(std::floor(dst.y * scale_ + 0.5f));
-  }
-  to.w = from.w;
-  to.h = from.h;
-  const SDL_Rect part = visiblePart(to, directView_, *target);
-  const pixels::Tint tint = tintOf(color);
-  for (int y = part.y; y < part.y + part.h; ++y)
-    blendRowOf(picture, from.y + y - to.y, from.x + part.x - to.x, part.w, row(*target, y) + part.x, tint);
-  return true;
-}
-
-void FrameRenderer::blendRowOf(const Sized& picture, int y, int x, int count, Uint32* out,
-                               pixels::Tint tint) {
-  if (!picture.rowRuns.empty()) {
-    for (int r = picture.rowRuns[static_cast<size_t>(y)]; r < picture.rowRuns[static_cast<size_t>(y) + 1];
-         ++r) {
-      const Sized::Run& run = picture.runs[static_cast<size_t>(r)];
-      const int start = std::max(run.start, x), end = std::min(run.start + run.length, x + count);
-      if (start < end) pixels::fillRow(out + (start - x), end - start, pixels::tinted(run.colour, tint));
-    }
-    return;
-  }
-  const Uint32* in = row(*picture.pixels, y) + x;
-  if (picture.opaque && tint.plain()) {
-    std::copy(in, in + count, out);
-    return;
-  }
-  if (picture.tiles.empty()) {
-    pixels::blendRow(out, in, count, tint);
-    return;
-  }
-  // Clear tiles are skipped and solid ones copied, run by run along the row.
-  const TileCover* covers = &picture.tiles[static_cast<size_t>(y / kTileSide) * picture.tilesAcross];
-  for (int at = 0; at < count;) {
-    const TileCover cover = covers[(x + at) / kTileSide];
-    int end = std::min(count, ((x + at) / kTileSide + 1) * kTileSide - x);
-    while (end < count && covers[(x + end) / kTileSide] == cover) end = std::min(count, end + kTileSide);
-    if (cover == TileCover::Solid && tint.plain())
-      std::copy(in + at, in + end, out + at);
-    else if (cover != TileCover::Clear)
-      pixels::blendRow(out + at, in + at, end - at, tint);
-    at = end;
-  }
-}
-
-bool FrameRenderer::fillDirectly(const SDL_FRect& dst, Color color) {
-  SDL_Surface* target = directTarget();
-  if (!target) return false;
-  const SDL_Rect part = visiblePart(directRect(dst), directView_, *target);
-  const pixels::Tint tint = tintOf(color);
-  for (int y = part.y; y < part.y + part.h; ++y) pixels::fillRow(row(*target, y) + part.x, part.w, tint);
-  return true;
-}
-
 SDL_FRect FrameRenderer::snapped(const SDL_FRect& dst, const Sized& picture) const {
   // The same size as the picture in output pixels, so that no copy has to scale.
   float w = viewSize(picture.width), h = viewSize(picture.height);
@@ -652,7 +589,9 @@ SDL_FRect FrameRenderer::snapped(const SDL_FRect& dst, const Sized& picture) con
 
 void FrameRenderer::fill(const SDL_FRect& dst, Color color) {
   if (color.a <= 0 || !onView(dst)) return;  // nothing to see: the software renderer would still blend it
-  if (color.a < 1 && directTarget_ && fillDirectly(dst, color)) return;
+  // Opaque fills too while listing, where the renderer's own would not be listed.
+  if ((color.a < 1 || listing_) && directTarget_ && fillDirectly(dst, color)) return;
+  if (byRendererOnly()) return;
   // Opaque fills skip blending, which the software renderer does pixel by pixel.
   SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
@@ -662,6 +601,7 @@ void FrameRenderer::fill(const SDL_FRect& dst, Color color) {
 void FrameRenderer::drawPlaceholder(const SDL_FRect& dst) {
   // Loud on purpose: a missing sprite must be seen, not mistaken for a dark prop.
   fill(dst, {1, 0, 1, 1});
+  if (byRendererOnly()) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderDrawRectF(renderer_, &dst);
   SDL_RenderDrawLineF(renderer_, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);

@@ -11,6 +11,7 @@
 #include "engine/math.h"
 #include "platform/advert_layout.h"
 #include "platform/blend.h"
+#include "platform/dirty_rects.h"
 #include "platform/draw_order.h"
 #include "platform/fonts.h"
 #include "platform/sdl_handles.h"
@@ -49,6 +50,14 @@ class FrameRenderer {
   // window's surface changes with its size). Translucent pictures and fills are then blended
   // there by our own code, several times faster than the renderer blends them.
   void drawDirectlyInto(std::function<SDL_Surface*()> target);
+  // Drawing directly, each frame is first listed and then drawn only where it differs from the
+  // last one, which the target still shows (on unless turned off here). A frame with drawing
+  // only the renderer can do is drawn whole.
+  void keepFrames(bool keep);
+  // The target no longer shows the last frame (a window made its surface again): draw it whole.
+  void redrawWhole();
+  // Pixels of the target drawn again by the last kept frame.
+  long long redrawnPixels() const { return redrawnPixels_; }
   // The renderer lost its textures (SDL_RENDER_TARGETS_RESET): make them again when drawn.
   void dropTextures();
   size_t cachedTextures() const { return cachedSprites_ + cachedTexts_; }
@@ -90,6 +99,39 @@ class FrameRenderer {
     Sized picture;
   };
 
+  // A picture (or, with none, a fill of TINT) drawn directly on the target: the pixels of TO,
+  // from the picture's pixel FROM on.
+  struct DirectDraw {
+    const Sized* picture;
+    SDL_Rect to;
+    SDL_Point from;
+    pixels::Tint tint;
+    bool hides;  // nothing under it shows
+    bool operator==(const DirectDraw& other) const;
+  };
+  // What the target looked like when the last kept frame was drawn on it.
+  struct KeptTarget {
+    const SDL_Surface* surface = nullptr;
+    const void* pixels = nullptr;
+    int w = 0, h = 0, pitch = 0;
+    SDL_Rect view{0, 0, 0, 0};
+    bool matches(const SDL_Surface& target, const SDL_Rect& view) const;
+  };
+
+  void drawScene(Engine& engine, const DrawExtras& extras);
+  // Lists the frame, then draws what changed; false when it has to be drawn at once instead.
+  bool drawChanges(Engine& engine, const DrawExtras& extras);
+  void findChanges();
+  // The listed drawing that falls within CLIP.
+  void drawListed(SDL_Surface& target, const SDL_Rect& clip);
+  void drawPart(const DirectDraw& draw, const SDL_Rect& part, SDL_Surface& target);
+  // Draws DRAW now, or lists it while a frame is being listed.
+  void put(const DirectDraw& draw, SDL_Surface& target);
+  // True while listing, where drawing the renderer does itself cannot be listed: the frame is
+  // then drawn at once. Called before such drawing, which is skipped when true.
+  bool byRendererOnly();
+  void clearBars(SDL_Surface& target);
+
   // The last canvas rect that hides everything under it (an opaque picture over the whole
   // view), or null: what lies under it is not drawn at all.
   const Rect* coveringRect(Engine& engine);
@@ -114,6 +156,9 @@ class FrameRenderer {
   // and otherwise copied unscaled: a still gradient costs one plain copy a frame.
   void drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
                          const std::function<Color(float)>& colour);
+  // The same drawn directly: a picture of the target's own pixels, copied row by row.
+  void drawStillGradientDirectly(int w, int h, int& slotKey, int key,
+                                 const std::function<Color(float)>& colour);
   void drawPlaceholder(const SDL_FRect& dst);
   void fill(const SDL_FRect& dst, Color color);
   SDL_FRect snapped(const SDL_FRect& dst, const Sized& picture) const;
@@ -161,7 +206,16 @@ class FrameRenderer {
   std::map<std::string, std::deque<TextVariant>, std::less<>> texts_;
   size_t cachedSprites_ = 0, cachedTexts_ = 0;
   std::vector<WorldDrawable> drawables_;  // reused every frame
+  bool keepFrames_ = true;
+  bool listing_ = false;
+  bool drawAtOnce_ = false;  // the frame being listed cannot be kept
+  bool kept_ = false;        // the target shows the last listed frame
+  KeptTarget keptTarget_;
+  std::vector<DirectDraw> listed_, lastListed_;  // swapped every frame: no allocation
+  DirtyRects changed_;
+  long long redrawnPixels_ = 0;
   sdl::Texture sky_;
+  Sized skyPicture_;  // the same, drawn directly
   int skyKey_ = -1;
   sdl::Texture advertVideo_;
 };

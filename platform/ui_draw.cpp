@@ -153,10 +153,13 @@ void FrameRenderer::drawInputField(const InputField& field, const Box& box, bool
                                    const DrawExtras& extras) {
   SDL_FRect dst = rectOf(box);
   if (!hasBackground) fill(dst, kFieldBackground);
-  SDL_FRect border = dst;
+  // A one-pixel frame, drawn as four fills, which a kept frame can list.
   Color edge = field.focused ? kFieldFocusBorder : kFieldBorder;
-  SDL_SetRenderDrawColor(renderer_, Uint8(edge.r * 255), Uint8(edge.g * 255), Uint8(edge.b * 255), 255);
-  SDL_RenderDrawRectF(renderer_, &border);
+  edge.a = 1;
+  fill({dst.x, dst.y, dst.w, 1}, edge);
+  fill({dst.x, dst.y + dst.h - 1, dst.w, 1}, edge);
+  fill({dst.x, dst.y + 1, 1, dst.h - 2}, edge);
+  fill({dst.x + dst.w - 1, dst.y + 1, 1, dst.h - 2}, edge);
 
   std::string composing = field.focused ? extras.composition : std::string();
   float inner = std::max(1.f, dst.w - 2 * kFieldPadding);

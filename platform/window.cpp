@@ -232,6 +232,10 @@ void GameWindow::handle(Engine& engine, const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshScale();
+      // The window's surface is made again at a resize; an exposed window is drawn whole, as
+      // some video drivers do not keep what it showed.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        frame_->redrawWhole();
       // A player who turns to another window finds the game paused on coming back.
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocused(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocused(true);

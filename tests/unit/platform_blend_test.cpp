@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <vector>
 
+#include "engine/components.h"
+#include "engine/object.h"
 #include "platform/blend.h"
 #include "platform/layout.h"
 #include "platform/renderer.h"
@@ -190,6 +194,117 @@ TEST(PlatformBlend, DrawingDirectlyGivesTheRenderersOwnFrame) {
     EXPECT_LE(worst, 4) << output.width << "x" << output.height << ": at " << worstX << ", " << worstY << " "
                         << sw::test::show(sw::pixelAt(*byRenderer, worstX, worstY)) << " against "
                         << sw::test::show(sw::pixelAt(*direct, worstX, worstY));
+  }
+}
+
+// The first row and column where two surfaces of one size differ, as text; empty when alike.
+std::string firstDifference(SDL_Surface& a, SDL_Surface& b) {
+  if (a.w != b.w || a.h != b.h) return "sizes differ";
+  for (int y = 0; y < a.h; ++y) {
+    const auto* rowA = static_cast<const std::uint32_t*>(a.pixels) + y * (a.pitch / 4);
+    const auto* rowB = static_cast<const std::uint32_t*>(b.pixels) + y * (b.pitch / 4);
+    for (int x = 0; x < a.w; ++x)
+      if (rowA[x] != rowB[x])
+        return "at " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+               sw::test::show(sw::pixelAt(a, x, y)) + " against " + sw::test::show(sw::pixelAt(b, x, y));
+  }
+  return "";
+}
+
+// A frame renderer drawing directly on a surface of its own, which it can be given anew.
+struct DirectRig {
+  DirectRig(sw::FontSet& fonts, bool keep, sw::layout::Size output) : surface(noise(output)) {
+    renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    SDL_RenderSetLogicalSize(renderer.get(), sw::layout::kViewWidth, sw::layout::kViewHeight);
+    frame = std::make_unique<sw::FrameRenderer>(renderer.get(), fonts);
+    frame->drawDirectlyInto([this] { return surface.get(); });
+    frame->keepFrames(keep);
+    frame->setOutputScale(sw::layout::fit(output).scale);
+  }
+  ~DirectRig() { frame.reset(); }  // its textures before the renderer
+  // A surface of OUTPUT full of noise, as a window's new surface may hold anything.
+  static sw::sdl::Surface noise(sw::layout::Size output) {
+    sw::sdl::Surface made(
+        SDL_CreateRGBSurfaceWithFormat(0, output.width, output.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* pixels = static_cast<std::uint32_t*>(made->pixels);
+    for (int i = 0; i < output.width * output.height; ++i) pixels[i] = 0x9E3779B9u * (i + 1);
+    return made;
+  }
+  // The target made again at the same size (the renderer keeps drawing on the first: only at the end).
+  void newTarget() {
+    retired.push_back(std::move(surface));
+    surface = noise({retired.back()->w, retired.back()->h});
+  }
+  void draw(sw::Engine& engine) {
+    frame->draw(engine);
+    SDL_RenderPresent(renderer.get());
+  }
+  sw::sdl::Surface surface;
+  std::vector<sw::sdl::Surface> retired;
+  sw::sdl::Renderer renderer;
+  std::unique_ptr<sw::FrameRenderer> frame;
+};
+
+// A kept frame draws again only what changed since the last one, and always ends up the very
+// frame drawn whole: after pictures move, fade, vanish and come back, texts change, a picture
+// only the renderer can draw comes and goes, and the target is made again at another size.
+TEST(PlatformBlend, KeptFramesDrawOnlyWhatChangedAndMatchWholeFrames) {
+  sw::test::DrawFixture f;
+  writeAssets(f.dir);
+  ASSERT_TRUE(f.load(translucentScene()));
+  std::string error;
+  sw::FontSet* fonts = sw::sharedFonts(error);
+  ASSERT_TRUE(fonts) << error;
+  sw::Engine& engine = *f.engine;
+  auto object = [&engine](const char* name) -> sw::GameObject& {
+    sw::GameObject* found = engine.scene()->findByName(name);
+    if (!found) throw std::runtime_error(std::string("no object ") + name);
+    return *found;
+  };
+  // Deactivating an object hides it from findByName: remember the one taken away.
+  sw::GameObject& edge = object("Edge");
+  constexpr long long kView = 720LL * 1280;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    long long leastRedrawn, mostRedrawn;
+    bool newTarget = false;
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, kView, kView},
+      {"nothing changed", [] {}, 0, 0},
+      {"a glow moved",
+       [&] {
+         object("Glow").setPosition({1.31f, -2.2f, 0});
+       },
+       1, kView / 10},
+      {"a glow faded", [&] { object("Faded").component<sw::SpriteRenderer>().color.a = 0.2f; }, 1,
+       kView / 10},
+      {"a glow gone", [&] { edge.SetActive(false); }, 1, kView / 10},
+      {"the glow back", [&] { edge.SetActive(true); }, 1, kView / 10},
+      {"a text changed", [&] { object("Text").component<sw::Text>().setText("계단은 끝이 없었다."); }, 1,
+       kView / 4},
+      {"a broken picture shown",
+       [&] { object("Ring").component<sw::SpriteRenderer>().setSpritePath("broken.svg"); }, 0, kView},
+      {"the broken picture gone",
+       [&] { object("Ring").component<sw::SpriteRenderer>().setSpritePath("ring.svg"); }, kView, kView},
+      {"the target made again", [] {}, kView, kView, true},
+  };
+  for (sw::layout::Size output : {sw::layout::Size{720, 1280}, {1000, 1000}}) {
+    DirectRig kept(*fonts, true, output), whole(*fonts, false, output);
+    for (const Step& step : steps) {
+      step.change();
+      if (step.newTarget) kept.newTarget();
+      engine.frame(1.0 / 60);
+      kept.draw(engine);
+      whole.draw(engine);
+      const std::string where =
+          std::to_string(output.width) + "x" + std::to_string(output.height) + ", " + step.what;
+      ASSERT_EQ(firstDifference(*kept.surface, *whole.surface), "") << where;
+      if (output.width != 720) continue;  // the figures are for the view's own size
+      EXPECT_GE(kept.frame->redrawnPixels(), step.leastRedrawn) << where;
+      EXPECT_LE(kept.frame->redrawnPixels(), step.mostRedrawn) << where;
+    }
   }
 }
 
