@@ -173,7 +173,10 @@ bool FrameRenderer::byRendererOnly() {
 
 bool FrameRenderer::drawChanges(Engine& engine, const DrawExtras& extras) {
   SDL_Surface* target = directTarget();
-  if (!target) return false;
+  if (!target) {
+    redrawWhole();  // drawn by the renderer on its own target meanwhile
+    return false;
+  }
   listed_.clear();
   drawAtOnce_ = false;
   listing_ = true;

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "engine/components.h"
 #include "engine/object.h"
+#include "engine/preferences.h"
 #include "platform/blend.h"
 #include "platform/layout.h"
 #include "platform/renderer.h"
@@ -306,6 +308,41 @@ TEST(PlatformBlend, KeptFramesDrawOnlyWhatChangedAndMatchWholeFrames) {
       EXPECT_LE(kept.frame->redrawnPixels(), step.mostRedrawn) << where;
     }
   }
+}
+
+// The same in a shipped stage as she walks to and fro: the camera follows her, the lamp's cone
+// and the glints move over the stage, and the vignette and the controls stay put over them.
+TEST(PlatformBlend, KeptFramesOfAWalkInTheStairwellMatchWholeFrames) {
+  const std::filesystem::path source = STAIRWELL_SOURCE_DIR;
+  std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
+  sw::EngineSetup setup;
+  setup.scenesDir = source / "scenes";
+  setup.assetsDir = source / "assets";
+  setup.prefs = prefs.get();
+  setup.logOutput = [](const std::string&, bool) {};
+  sw::Engine engine(setup);
+  ASSERT_FALSE(engine.readBuildList());
+  ASSERT_FALSE(engine.loadSceneNow(4));
+  std::string error;
+  sw::FontSet* fonts = sw::sharedFonts(error);
+  ASSERT_TRUE(fonts) << error;
+  DirectRig kept(*fonts, true, {720, 1280}), whole(*fonts, false, {720, 1280});
+  long long mostRedrawnStanding = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    if (frame % 40 == 0) {  // a stop, then a walk the other way
+      const bool right = frame % 80 == 0;
+      engine.input().keyboardKey(right ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT, false);
+      engine.input().keyboardKey(right ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT, frame % 120 != 0);
+    }
+    engine.frame(1.0 / 60);
+    kept.draw(engine);
+    whole.draw(engine);
+    ASSERT_EQ(firstDifference(*kept.surface, *whole.surface), "") << "frame " << frame;
+    if (frame > 120 && frame < 160)
+      mostRedrawnStanding = std::max(mostRedrawnStanding, kept.frame->redrawnPixels());
+  }
+  // Once she has stopped, only the little that still moves is drawn again.
+  EXPECT_LT(mostRedrawnStanding, 720 * 1280 / 20);
 }
 
 }  // namespace
