@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/stage_game.h"
 #include "engine/engine.h"
 #include "engine/preferences.h"
 #include "engine/scene.h"
@@ -111,18 +112,13 @@ void drawBusyFrame(benchmark::State& state, sw::layout::Size output) {
 enum class Drawing { BySdl, Whole, Kept };
 
 void BM_DrawStairwellFrame(benchmark::State& state, Drawing drawing, bool walking) {
-  const fs::path source = fs::path(__FILE__).parent_path().parent_path();
-  std::unique_ptr<sw::PreferenceStore> prefs = sw::makeMemoryPreferences();
-  sw::EngineSetup setup;
-  setup.scenesDir = source / "scenes";
-  setup.assetsDir = source / "assets";
-  setup.prefs = prefs.get();
-  setup.logOutput = [](const std::string&, bool) {};
-  sw::Engine engine(setup);
+  sw::bench::StageGame game;
+  game.load(4);
+  sw::Engine& engine = *game.engine;
   std::string error;
   sw::FontSet* fonts = sw::sharedFonts(error);
-  if (engine.readBuildList() || engine.loadSceneNow(4) || !fonts) {
-    state.SkipWithError("the stairwell could not be loaded");
+  if (!fonts) {
+    state.SkipWithError(error.c_str());
     return;
   }
   sw::sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888));
