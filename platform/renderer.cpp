@@ -100,6 +100,13 @@ bool fullyOpaque(SDL_Surface& s) {
   return true;
 }
 
+bool oneColour(SDL_Surface& s) {
+  const Uint32 first = row(s, 0)[0];
+  for (int y = 0; y < s.h; ++y)
+    if (std::any_of(row(s, y), row(s, y) + s.w, [first](Uint32 p) { return p != first; })) return false;
+  return true;
+}
+
 // A translucent picture is kept as runs of one colour when its runs are long: at least this
 // many pixels a run on average.
 constexpr int kFlatRun = 12;
@@ -539,6 +546,9 @@ void FrameRenderer::keepPicture(Sized& entry, sdl::Surface surface) {
   if (directTarget_ && entry.opaque) {
     // Copied row by row into the target, whatever its pixel format: the renderer would convert
     // each pixel to a window's format on its way. Its texture is made only if ever needed.
+    // A plain panel of one colour (a fade, a backdrop) is drawn as fills, reading no picture:
+    // faded, it would otherwise be blended from its pixels.
+    if (oneColour(*surface)) keptAsRuns(*surface, entry);
     entry.pixels = std::move(surface);
     return;
   }
