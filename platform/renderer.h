@@ -156,7 +156,7 @@ class FrameRenderer {
   // and otherwise copied unscaled: a still gradient costs one plain copy a frame.
   void drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
                          const std::function<Color(float)>& colour);
-  // The same drawn directly: a picture of the target's own pixels, copied row by row.
+  // The same drawn directly: an opaque picture at output size, copied row by row.
   void drawStillGradientDirectly(int w, int h, int& slotKey, int key,
                                  const std::function<Color(float)>& colour);
   void drawPlaceholder(const SDL_FRect& dst);
