@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -249,7 +248,8 @@ struct DirectRig {
 
 // A kept frame draws again only what changed since the last one, and always ends up the very
 // frame drawn whole: after pictures move, fade, vanish and come back, texts change, a picture
-// only the renderer can draw comes and goes, and the target is made again at another size.
+// only the renderer can draw comes and goes, and the target is made again; at the view's own
+// size and letterboxed.
 TEST(PlatformBlend, KeptFramesDrawOnlyWhatChangedAndMatchWholeFrames) {
   sw::test::DrawFixture f;
   writeAssets(f.dir);
@@ -329,7 +329,7 @@ TEST(PlatformBlend, KeptFramesOfAWalkInTheStairwellMatchWholeFrames) {
   DirectRig kept(*fonts, true, {720, 1280}), whole(*fonts, false, {720, 1280});
   long long mostRedrawnStanding = 0;
   for (int frame = 0; frame < 240; ++frame) {
-    if (frame % 40 == 0) {  // a stop, then a walk the other way
+    if (frame % 40 == 0) {  // every 40 frames she turns round, or stands (from frames 0 and 120)
       const bool right = frame % 80 == 0;
       engine.input().keyboardKey(right ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT, false);
       engine.input().keyboardKey(right ? SDL_SCANCODE_RIGHT : SDL_SCANCODE_LEFT, frame % 120 != 0);
