@@ -161,30 +161,17 @@ void BM_DrawStairwellFrame(benchmark::State& state, Drawing drawing, bool walkin
 void BM_Draw300SpritesWithUi(benchmark::State& state) { drawBusyFrame(state, {720, 1280}); }
 void BM_Draw300SpritesLetterboxed1920x1080(benchmark::State& state) { drawBusyFrame(state, {1920, 1080}); }
 
+// Five runs of each, in milliseconds, reported as their mean, median and spread.
+void fiveRuns(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
 }  // namespace
 
-BENCHMARK(BM_Draw300SpritesWithUi)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_DrawStairwellFrame, kept, Drawing::Kept, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_DrawStairwellFrame, whole, Drawing::Whole, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_DrawStairwellFrame, blended_by_sdl, Drawing::BySdl, false)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_DrawStairwellFrame, kept_walking, Drawing::Kept, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(BM_DrawStairwellFrame, whole_walking, Drawing::Whole, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Draw300SpritesLetterboxed1920x1080)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Draw300SpritesWithUi)->Apply(fiveRuns);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, kept, Drawing::Kept, false)->Apply(fiveRuns);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, whole, Drawing::Whole, false)->Apply(fiveRuns);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, blended_by_sdl, Drawing::BySdl, false)->Apply(fiveRuns);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, kept_walking, Drawing::Kept, true)->Apply(fiveRuns);
+BENCHMARK_CAPTURE(BM_DrawStairwellFrame, whole_walking, Drawing::Whole, true)->Apply(fiveRuns);
+BENCHMARK(BM_Draw300SpritesLetterboxed1920x1080)->Apply(fiveRuns);

@@ -42,6 +42,17 @@ int clampedPixels(float pixels, int low, int high) {
 
 int rasterSide(float pixels) { return clampedPixels(pixels, 1, kMaxRasterSide); }
 
+// Rows of opaque ARGB pixels, each row the colour COLOUR gives at its height (0 top, 1 bottom).
+void fillGradient(Uint32* pixels, int pitch, int w, int h, const std::function<Color(float)>& colour) {
+  for (int y = 0; y < h; ++y) {
+    const Color c = colour((float(y) + 0.5f) / float(h));
+    const Uint32 argb =
+        0xFF000000u | (Uint32(channel(c.r)) << 16) | (Uint32(channel(c.g)) << 8) | channel(c.b);
+    Uint32* line = reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(pixels) + y * pitch);
+    std::fill(line, line + w, argb);
+  }
+}
+
 std::optional<std::string> readSmallFile(const std::filesystem::path& file) {
   std::error_code ec;
   auto size = std::filesystem::file_size(file, ec);
@@ -283,10 +294,7 @@ void FrameRenderer::drawGradient(sdl::Texture& slot, const SDL_FRect& dst,
     SDL_SetTextureBlendMode(slot.get(), SDL_BLENDMODE_NONE);
   }
   std::array<Uint32, kGradientRows> pixels;
-  for (int y = 0; y < kGradientRows; ++y) {
-    Color c = colour((float(y) + 0.5f) / float(kGradientRows));
-    pixels[y] = 0xFF000000u | (Uint32(channel(c.r)) << 16) | (Uint32(channel(c.g)) << 8) | channel(c.b);
-  }
+  fillGradient(pixels.data(), sizeof(Uint32), 1, kGradientRows, colour);
   SDL_UpdateTexture(slot.get(), nullptr, pixels.data(), sizeof(Uint32));
   SDL_RenderCopyF(renderer_, slot.get(), nullptr, &dst);
 }
@@ -311,13 +319,7 @@ void FrameRenderer::drawStillGradient(sdl::Texture& slot, int& slotKey, int key,
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(slot.get(), nullptr, &pixels, &pitch) != 0) return;
-    for (int y = 0; y < h; ++y) {
-      Color c = colour((float(y) + 0.5f) / float(h));
-      const Uint32 argb =
-          0xFF000000u | (Uint32(channel(c.r)) << 16) | (Uint32(channel(c.g)) << 8) | channel(c.b);
-      Uint32* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-      std::fill(line, line + w, argb);
-    }
+    fillGradient(static_cast<Uint32*>(pixels), pitch, w, h, colour);
     SDL_UnlockTexture(slot.get());
     slotKey = key;
   }
@@ -337,12 +339,7 @@ void FrameRenderer::drawStillGradientDirectly(int w, int h, int& slotKey, int ke
       picture.height = h;
       picture.opaque = true;
     }
-    for (int y = 0; y < h; ++y) {
-      Color c = colour((float(y) + 0.5f) / float(h));
-      const Uint32 argb =
-          0xFF000000u | (Uint32(channel(c.r)) << 16) | (Uint32(channel(c.g)) << 8) | channel(c.b);
-      std::fill(row(*picture.pixels, y), row(*picture.pixels, y) + w, argb);
-    }
+    fillGradient(static_cast<Uint32*>(picture.pixels->pixels), picture.pixels->pitch, w, h, colour);
     picture.texture.reset();  // made from the old pixels, should the renderer have needed it
     slotKey = key;
     redrawWhole();  // the same picture with other pixels: a kept frame would not see the change
